@@ -24,7 +24,7 @@ Boards::Boards(model::TForm1& form, model::PracticeSession& session, ui::Platfor
       lineJudging_(form, session, sound, articleBoard_) {}
 
 session::BoardOutcome Boards::refuseEmptyTable(int type) {
-    platform_.messageBox(model::typingTypeCaption(type) + ui::toGbk("的练习字库是空的，无法练习。"),
+    platform_.messageBox(model::typingTypeCaption(type) + ui::toGbk("的练习字库是空的或已损坏，无法练习。"),
                          ui::toGbk("错误"), ui::MessageIcon::Error);
     return session::BoardOutcome::End;
 }

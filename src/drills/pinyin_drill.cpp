@@ -2,6 +2,7 @@
 
 #include "drills/drill_input.h"
 #include "drills/table_draw.h"
+#include "drills/target_check.h"
 
 namespace quorvin::drills {
 
@@ -29,15 +30,16 @@ PinyinDrill::PinyinDrill(model::TForm1& form, model::PracticeSession& session,
       settings_(settings) {}
 
 bool PinyinDrill::hasTargets(int type) const {
-    return (isWordType(type) ? tables_.PYTwoTable.End() : tables_.PYsTable.End()) > 1;
+    return isWordType(type) ? holdsUsableEntry(tables_.PYTwoTable, usablePinyinWord)
+                            : holdsUsableEntry(tables_.PYsTable, usablePinyinChar);
 }
 
 void PinyinDrill::draw(int slot) {
     if (isWordType(type_)) {
-        word(slot) = drawPosition(tables_.PYTwoTable, platform_).first;
+        word(slot) = drawPosition(tables_.PYTwoTable, platform_, usablePinyinWord).first;
         return;
     }
-    const auto [entry, position] = drawPosition(tables_.PYsTable, platform_);
+    const auto [entry, position] = drawPosition(tables_.PYsTable, platform_, usablePinyinChar);
     chars_[slot - 1u] = {.Reading = entry.Reading,
                          .Char = entry.Char,
                          .Spelling = entry.Spelling,

@@ -33,7 +33,7 @@ class PinyinDrill : public SlotBoard {
                 sound::Sound& sound, HitDisplay& hits, const data::PinyinTables& tables,
                 const model::Settings& settings);
 
-    // Whether the type's table holds anything to draw.
+    // Whether the type's table holds a target it can use.
     bool hasTargets(int type) const;
     void PrepareBoard(int type);
     // Edit1KeyPress: filter, submission on Space and judging; a hit swallows the Space.

@@ -4,6 +4,8 @@
 
 #include "drills/code_animation.h"
 #include "drills/drill_input.h"
+#include "drills/table_draw.h"
+#include "drills/target_check.h"
 
 namespace quorvin::drills {
 
@@ -44,15 +46,15 @@ WubiDrill::Subject WubiDrill::subjectOf(int type) {
 bool WubiDrill::hasTargets(int type) const {
     switch (subjectOf(type)) {
         case Subject::Radical:
-            return tables_.WbzgTable.count() > 0;
+            return holdsUsableRecord(tables_.WbzgTable, usableOneKeyRecord);
         case Subject::Level1:
-            return tables_.Wb1Table.count() > 0;
+            return holdsUsableRecord(tables_.Wb1Table, usableOneKeyRecord);
         case Subject::Level2:
-            return tables_.Wb2Table.count() > 0;
+            return holdsUsableRecord(tables_.Wb2Table, usableTwoKeyRecord);
         case Subject::Character:
-            return tables_.WbsTable.End() > 1;
+            return holdsUsableEntry(tables_.WbsTable, usableWubiChar);
         case Subject::Word:
-            return tables_.WbTwoTable.End() > 1;
+            return holdsUsableEntry(tables_.WbTwoTable, usableWubiWord);
     }
     return false;
 }

@@ -23,7 +23,7 @@ class WubiDrill : public SlotBoard {
               sound::Sound& sound, HitDisplay& hits, const data::WubiTables& tables,
               const data::MediaResources& resources);
 
-    // Whether the type's table holds anything to draw.
+    // Whether the type's table holds a target it can use.
     bool hasTargets(int type) const;
     void PrepareBoard(int type);
     // Edit1KeyPress: filter, submission and judging; a hit swallows the key.

@@ -49,7 +49,7 @@ UserList::NewName UserList::add(const std::string& name) {
     if (verdict != NewName::Added) return verdict;
     names_.push_back(name);
     currentUser_ = name;
-    usersText_ += name + ";";
+    storeNames();
     return verdict;
 }
 
@@ -58,10 +58,14 @@ UserList::Removal UserList::remove(int index) {
     if (index == 0) return Removal::SystemUser;
     if (names_[static_cast<std::size_t>(index)] == currentUser_) currentUser_ = FallbackUser;
     names_.erase(names_.begin() + index);
+    storeNames();
+    return Removal::Removed;
+}
+
+void UserList::storeNames() {
     usersText_.clear();
     for (const std::string& name : names_)
         usersText_ += name + ";";
-    return Removal::Removed;
 }
 
 }  // namespace quorvin::records

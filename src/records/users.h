@@ -50,6 +50,9 @@ class UserList {
 
   private:
     bool valid(int index) const { return index >= 0 && index < UserCount(); }
+    // Writes UsersText from the names: text after the last ";" was no name and must not join
+    // the next one added.
+    void storeNames();
 
     std::string& usersText_;
     std::string& currentUser_;

@@ -229,7 +229,7 @@ TEST(WubiDrill, AnEmptyTableEndsTheStartWithAMessage) {
     });
     run.start(16);
     ASSERT_EQ(run.platform.messages.size(), 1u);
-    EXPECT_EQ(run.platform.messages[0].text, "五笔词练的练习字库是空的，无法练习。");
+    EXPECT_EQ(run.platform.messages[0].text, "五笔词练的练习字库是空的或已损坏，无法练习。");
     EXPECT_EQ(run.platform.messages[0].caption, "错误");
     EXPECT_FALSE(run.form().sessionShown());
     EXPECT_FALSE(run.form().Timer1.enabled());

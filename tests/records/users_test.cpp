@@ -66,6 +66,7 @@ TEST(UserList, NewNamesThatAreRefused) {
         std::string usersText;
         std::string newName;
         UserList::NewName verdict;
+        std::string textAfter = {};  // when not the old text with the name appended
     };
     const Case cases[] = {
         {"Empty", "abc;", "", UserList::NewName::Empty},
@@ -77,6 +78,8 @@ TEST(UserList, NewNamesThatAreRefused) {
         {"LongestAllowed", "abc;", longest, UserList::NewName::Added},
         {"TwoHundredth", full.substr(0, full.rfind(';', full.size() - 2) + 1), "last",
          UserList::NewName::Added},
+        // Text after the last separator is no name, and must not become part of the new one.
+        {"AfterStrayText", "abc;Tom", "Ann", UserList::NewName::Added, "abc;Ann;"},
     };
     for (const Case& c : cases) {
         std::string text = c.usersText;
@@ -88,7 +91,8 @@ TEST(UserList, NewNamesThatAreRefused) {
         EXPECT_EQ(verdict, c.verdict) << c.name;
         if (verdict == UserList::NewName::Added) {
             EXPECT_EQ(current, c.newName) << c.name;
-            EXPECT_EQ(text, c.usersText + c.newName + ";") << c.name;
+            EXPECT_EQ(text, c.textAfter.empty() ? c.usersText + c.newName + ";" : c.textAfter)
+                << c.name;
         } else {
             EXPECT_EQ(users.UserNames(), before) << c.name;
             EXPECT_EQ(text, c.usersText) << c.name;
