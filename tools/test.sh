@@ -28,3 +28,10 @@ cmake --build build/tsan -j"$jobs" --target hint_worker_test
 echo "== tsan tests"
 (cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --output-on-failure -j"$jobs" -R '^Hint')
+
+# Every loader under libFuzzer (clang), a few seconds each over its committed seeds.
+echo "== fuzz build"
+cmake --preset fuzz
+cmake --build build/fuzz -j"$jobs" --target quorvin_fuzzers
+echo "== fuzz tests"
+(cd build/fuzz && ctest --output-on-failure -j"$jobs")
