@@ -38,14 +38,20 @@ void removeFile(const fs::path& file) {
 
 }  // namespace
 
+bool isRegularFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
 std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file) {
+    // A FIFO or device in the file's place would hold start-up in open() or read() for ever.
+    if (!isRegularFile(file)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
         bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    // A directory opens but fails on its first read, which leaves the stream bad.
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -20,7 +20,10 @@ enum class DataFileStatus {
     TempFileFailed,
 };
 
-// The whole file; nothing when it does not open or a read fails.
+// Whether a regular file (or a link to one) stands at the path: only such a file is opened.
+bool isRegularFile(const std::filesystem::path& file);
+
+// The whole file; nothing when it is no regular file, does not open or a read fails.
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file);
 
 // The plaintext of an enciphered file: its length rounded up to a multiple of 8.

@@ -1,5 +1,7 @@
 #include "data/resource_library.h"
 
+#include "data/data_files.h"
+
 #include <zip.h>
 
 #include <mutex>
@@ -64,6 +66,8 @@ ResourceLibrary& ResourceLibrary::operator=(ResourceLibrary&&) noexcept = defaul
 ResourceLibrary::~ResourceLibrary() = default;
 
 std::optional<ResourceLibrary> ResourceLibrary::load(const std::filesystem::path& file) {
+    // libzip would block in open() on a FIFO in the library's place.
+    if (!isRegularFile(file)) return std::nullopt;
     int zipError = 0;
     zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &zipError);
     if (zip == nullptr) return std::nullopt;
