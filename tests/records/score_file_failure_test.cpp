@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "file_size_limit.h"
 #include "program_folder.h"
 #include "records/score_file.h"
 #include "records_fixtures.h"
@@ -19,29 +20,6 @@ using records::ScoreFile;
 using records::ScoreTable;
 
 constexpr rlim_t kWritableBytes = 64 * 1024;
-
-// Files of this process cannot grow past a size, so writes fail part way as on a full disk;
-// ignoring SIGXFSZ turns the signal into a failed write.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit before_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 class FailedSave : public ::testing::Test {
   protected:

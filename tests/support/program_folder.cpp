@@ -59,14 +59,16 @@ std::string TempProgramFolder::read(const std::string& name) const {
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) {
-            files[fs::relative(entry.path(), folder).string() + "/"] = "";
+        // A link that leads nowhere, or round in a loop, is listed like a folder: by name.
+        std::error_code error;
+        if (!entry.is_regular_file(error)) {
+            files[entry.path().lexically_relative(folder).string() + "/"] = "";
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
-        files[fs::relative(entry.path(), folder).string()] = content.str();
+        files[entry.path().lexically_relative(folder).string()] = content.str();
     }
     return files;
 }
