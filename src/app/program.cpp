@@ -72,8 +72,8 @@ void Program::wireHandlers() {
         {&form_.CheckBox3, {"PlayPYWav", &settings_.PlayPYWav}},
         {&form_.CheckBox4, {"PYOldTip", &settings_.PYOldTip}},
     };
-    for (const auto& [box, value] : switches) {
-        box->onClick = [this, box, name = value.first, field = value.second] {
+    for (const auto& [checkBox, value] : switches) {
+        checkBox->onClick = [this, box = checkBox, name = value.first, field = value.second] {
             if (SettingsKey) storeSwitch(*SettingsKey, name, *box, *field);
             if (box == &form_.CheckBox1) sound_.PlayMusic("Test1.mp3");
         };

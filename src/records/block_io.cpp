@@ -1,7 +1,9 @@
 #include "records/block_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +12,14 @@ namespace quorvin::records {
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
+
+// A small file needs no block of the full size: zeroing one is most of a small load.
+std::size_t firstBlockBytes(int fd) {
+    constexpr std::size_t kSmallest = std::size_t{64} << 10;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return kBlockBytes;
+    return std::clamp(static_cast<std::size_t>(status.st_size) + 1, kSmallest, kBlockBytes);
+}
 
 std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -26,7 +36,7 @@ bool Descriptor::close() {
     return ::close(std::exchange(fd_, -1)) == 0;
 }
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(kBlockBytes + ReadAhead) {}
+LineReader::LineReader(int fd) : fd_(fd), buffer_(firstBlockBytes(fd) + ReadAhead) {}
 
 bool LineReader::next(std::string_view& line, std::string_view& withEnd) {
     for (;;) {
