@@ -100,7 +100,7 @@ void Program::N7Click() {
 }
 
 void Program::N8Click() {
-    records::TForm3 window(scoreHistory_.table(), users_.UserNames(), SortAscending);
+    records::TForm3 window(platform_, scoreHistory_.table(), users_.UserNames(), SortAscending);
     platform_.showModal(window);
 }
 

@@ -17,6 +17,13 @@ std::vector<int> queryScores(const ScoreTable& table, const ScoreFilter& filter)
     return rows;
 }
 
+int countScores(const ScoreTable& table, const ScoreFilter& filter) {
+    int count = 0;
+    for (int position = 1; position <= table.ScoreCount(); ++position)
+        count += filter.matches(table, position);
+    return count;
+}
+
 void deleteScores(ScoreTable& table, const ScoreFilter& filter) {
     if (filter.everything()) {
         table.clearAll();

@@ -35,6 +35,9 @@ class ScoreFilter {
 // names keep their order in the table.
 std::vector<int> queryScores(const ScoreTable& table, const ScoreFilter& filter);
 
+// How many entries the filter matches.
+int countScores(const ScoreTable& table, const ScoreFilter& filter);
+
 // Clears every matching entry; when the filter takes everything, also empties the table.
 void deleteScores(ScoreTable& table, const ScoreFilter& filter);
 

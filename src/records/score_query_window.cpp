@@ -40,6 +40,8 @@ ui::Label& label(ui::Form& form, const char* name, int left, int top, const char
 ui::ComboBox& comboBox(ui::Form& form, const char* name, int left, int top) {
     auto& box = form.add<ui::ComboBox>(name);
     box.setGeometry({left, top, 145, 21});
+    // A user no longer in the list, or a type, can be typed in.
+    box.setEditable(true);
     return box;
 }
 
@@ -71,7 +73,8 @@ std::vector<std::string> typeFilterItems() {
 
 }  // namespace
 
-TForm3::TForm3(ScoreTable& scores, const std::vector<std::string>& userNames, bool& sortAscending)
+TForm3::TForm3(ui::Platform& platform, ScoreTable& scores,
+               const std::vector<std::string>& userNames, bool& sortAscending)
     : ui::Form("TForm3"),
       Label1(label(*this, "Label1", 16, 13, "用户：")),
       ComboBox1(comboBox(*this, "ComboBox1", 63, 12)),
@@ -81,6 +84,7 @@ TForm3::TForm3(ScoreTable& scores, const std::vector<std::string>& userNames, bo
       Button2(button(*this, "Button2", {554, 8, 75, 25}, "退出(&X)")),
       Button3(button(*this, "Button3", {656, 8, 113, 25}, "删除当前成绩")),
       ListView1(resultList(*this)),
+      platform_(platform),
       scores_(scores),
       sortAscending_(sortAscending) {
     setCaption(ui::toGbk("查询打字成绩"));
@@ -126,7 +130,16 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button3Click() {
-    deleteScores(scores_, filter());
+    // One click must not take a learner's history unasked: say how much goes, and wait.
+    const ScoreFilter selected = filter();
+    if (const int count = countScores(scores_, selected); count > 0) {
+        const std::string question = "将删除符合当前用户和打字类型的" + std::to_string(count) +
+                                     "条成绩，删除后不能恢复。确定删除吗？";
+        if (platform_.messageBox(ui::toGbk(question), ui::toGbk("提示"), ui::MessageIcon::Question,
+                                 ui::MessageButtons::YesNo) != ui::MessageAnswer::Yes)
+            return;
+    }
+    deleteScores(scores_, selected);
     showRows({});
 }
 

@@ -10,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
+#include "ui/platform.h"
 
 namespace quorvin::records {
 
@@ -18,7 +19,8 @@ namespace quorvin::records {
 // shown modally. The sort direction belongs to the run: each column click flips it.
 class TForm3 : public ui::Form {
   public:
-    TForm3(ScoreTable& scores, const std::vector<std::string>& userNames, bool& sortAscending);
+    TForm3(ui::Platform& platform, ScoreTable& scores, const std::vector<std::string>& userNames,
+           bool& sortAscending);
 
     ui::Label& Label1;
     ui::ComboBox& ComboBox1;
@@ -40,6 +42,7 @@ class TForm3 : public ui::Form {
     ScoreFilter filter() const;
     void showRows(std::vector<int> rows);
 
+    ui::Platform& platform_;
     ScoreTable& scores_;
     bool& sortAscending_;
     // The table positions the list shows, row by row.

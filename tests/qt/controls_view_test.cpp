@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,6 +238,29 @@ TEST_F(ControlsViewTest, ComboBoxListsItemsAndPassesTheUsersChoice) {
     QTest::keyClick(&shown, Qt::Key_Down);
     EXPECT_EQ(box.itemIndex(), 1);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsViewTest, AnEditableComboBoxTakesTypedTextAndKeepsItWhenNoItemMatches) {
+    ComboBox& box = form.add<ComboBox>("ComboBox1");
+    box.setEditable(true);
+    box.setItems({gbk("所有用户"), gbk("abc"), gbk("张三")});
+    box.setItemIndex(0);
+    form.setClientSize(300, 100);
+    openActive();
+    auto& shown = widget<QComboBox>(box);
+    ASSERT_TRUE(shown.isEditable());
+    EXPECT_EQ(shown.currentText(), QString::fromUtf8("所有用户"));
+    form.setFocus(box);
+    shown.lineEdit()->selectAll();
+    QTest::keyClicks(shown.lineEdit(), "carl");
+    EXPECT_EQ(box.text(), "carl");
+    EXPECT_EQ(box.itemIndex(), -1);
+    EXPECT_EQ(shown.currentText(), "carl");
+    // Typed to the letter, a listed name is that item.
+    shown.lineEdit()->setText(QString::fromUtf8("张三"));
+    EXPECT_EQ(box.itemIndex(), 2);
+    box.setItemIndex(1);
+    EXPECT_EQ(shown.currentText(), "abc");
 }
 
 TEST_F(ControlsViewTest, TrackBarMirrorsRangeAndPassesTheUsersMoves) {

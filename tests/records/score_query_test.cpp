@@ -125,13 +125,8 @@ TEST(ScoreQuery, FilterRule) {
     const Case cases[] = {
         {{0, ""}, {0, ""}, {1, 2, 3, 4, 5, 6}},
         {{0, ""}, {1, english}, {1, 4, 5}},
-        // A name typed into the box filters like a chosen one, listed or not.
-        {{-1, "carl"}, {0, ""}, {4}},
-        {{-1, "carl"}, {1, english}, {4}},
-        {{-1, "car"}, {0, ""}, {}},
-        // The box's text, not its first item, decides when it stands elsewhere.
-        {{-1, ui::toGbk("所有用户")}, {0, ""}, {}},
-        // Typed texts never reach a deleted entry.
+        {{1, "abc"}, {1, english}, {1}},
+        // Texts never reach a deleted entry.
         {{0, ""}, {-1, ""}, {}},
     };
     for (const Case& c : cases) {
@@ -141,6 +136,40 @@ TEST(ScoreQuery, FilterRule) {
             if (filter.matches(table, p)) matching.push_back(p);
         EXPECT_EQ(matching, c.positions) << c.user.text << "/" << ui::fromGbk(c.type.text);
     }
+}
+
+// Typed into the boxes: a name or type filters like a chosen one, listed or not, and exactly.
+TEST(ScoreQuery, TypedTextsFilterByWhatWasTyped) {
+    struct Case {
+        const char* user;  // typed, or nullptr to leave the box at all
+        const char* type;
+        Cells users;
+    };
+    const Case cases[] = {
+        {"carl", nullptr, {"carl"}},  // deleted from the user list, still found
+        {"carl", "英文(大)", {"carl"}},
+        {"car", nullptr, {}},          // no prefix matching
+        {"bob", "数字练习", {"bob"}},  // a typed listed name is that item
+        {nullptr, "英文(大)", {"abc", "carl", "bob"}},
+        {"所有用户", nullptr, {"abc", "bob", "abc", "abc", "carl", "bob"}},  // the first item again
+    };
+    auto run = runWithHistory();
+    for (const Case& c : cases) {
+        inQueryWindow(run, [&](TForm3& w) {
+            if (c.user) w.ComboBox1.enterText(ui::toGbk(c.user));
+            if (c.type) w.ComboBox2.enterText(ui::toGbk(c.type));
+            w.Button1.click();
+            EXPECT_EQ(column(w, kUserColumn), c.users)
+                << (c.user ? c.user : "-") << "/" << (c.type ? c.type : "-");
+        });
+    }
+    inQueryWindow(run, [](TForm3& w) {
+        w.ComboBox1.enterText(ui::toGbk("bob"));
+        EXPECT_EQ(w.ComboBox1.itemIndex(), 2);
+        w.ComboBox1.enterText(ui::toGbk("bo"));
+        EXPECT_EQ(w.ComboBox1.itemIndex(), -1);
+        EXPECT_EQ(w.ComboBox1.text(), "bo");
+    });
 }
 
 TEST(ScoreQuery, ColumnClicksAlternateTheDirectionForTheWholeRun) {
@@ -165,18 +194,51 @@ TEST(ScoreQuery, ColumnClicksAlternateTheDirectionForTheWholeRun) {
     EXPECT_TRUE(run.program->SortAscending);
 }
 
-TEST(ScoreQuery, DeletingWithBothBoxesAtAllEmptiesTheHistory) {
+TEST(ScoreQuery, DeletingWithBothBoxesAtAllEmptiesTheHistoryOnceConfirmed) {
     auto run = runWithHistory();
+    run.platform.messageAnswers = {ui::MessageAnswer::Yes};
     inQueryWindow(run, [](TForm3& w) { w.Button3.click(); });
     EXPECT_EQ(run.program->scores().ScoreCount(), 0);
-    // No question was asked.
-    EXPECT_TRUE(run.platform.messages.empty());
+    ASSERT_EQ(run.platform.messages.size(), 1u);
+    const auto& question = run.platform.messages[0];
+    EXPECT_EQ(question.caption, "提示");
+    EXPECT_NE(question.text.find("6条成绩"), std::string::npos) << question.text;
+    EXPECT_EQ(question.buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, ui::MessageIcon::Question);
     run.form().close();
     EXPECT_EQ(run.folder.read("orvScore.dat"), scoreFile({}));
 }
 
+TEST(ScoreQuery, AnsweringNoDeletesNothing) {
+    auto run = runWithHistory();
+    run.platform.messageAnswers = {ui::MessageAnswer::No};
+    inQueryWindow(run, [](TForm3& w) {
+        w.ComboBox1.choose(2);  // bob
+        w.Button3.click();
+        EXPECT_EQ(column(w, kUserColumn).size(), 6u);  // the list as it was
+    });
+    ASSERT_EQ(run.platform.messages.size(), 1u);
+    EXPECT_NE(run.platform.messages[0].text.find("2条成绩"), std::string::npos);
+    const auto& scores = run.program->scores();
+    for (int p = 1; p <= scores.ScoreCount(); ++p)
+        EXPECT_FALSE(scores.deleted(p)) << p;
+    run.form().close();
+    EXPECT_EQ(run.folder.read("orvScore.dat"), scoreFile(kHistory));
+}
+
+TEST(ScoreQuery, NothingToDeleteAsksNothing) {
+    auto run = runWithHistory();
+    inQueryWindow(run, [](TForm3& w) {
+        w.ComboBox1.enterText("nobody");
+        w.Button3.click();
+    });
+    EXPECT_TRUE(run.platform.messages.empty());
+    EXPECT_EQ(run.program->scores().ScoreCount(), 6);
+}
+
 TEST(ScoreQuery, DeletingFollowsTheBoxesNotTheList) {
     auto run = runWithHistory();
+    run.platform.messageAnswers = {ui::MessageAnswer::Yes};
     inQueryWindow(run, [](TForm3& w) {
         w.ComboBox1.choose(2);  // bob
         w.Button1.click();

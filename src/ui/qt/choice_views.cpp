@@ -107,11 +107,13 @@ class ComboBoxView final : public ControlView {
   public:
     ComboBoxView(ui::ComboBox& box, QComboBox& widget)
         : ControlView(box, widget), box_(box), widget_(widget) {
-        widget.setEditable(false);
+        widget.setEditable(box.editable());
         QObject::connect(&widget, &QComboBox::activated, context(), [this](int index) {
             box_.choose(index);
             if (!released()) showIndex();
         });
+        QObject::connect(&widget, &QComboBox::editTextChanged, context(),
+                         [this](const QString& text) { box_.enterText(toGbkBytes(text)); });
     }
 
   protected:
@@ -119,6 +121,7 @@ class ComboBoxView final : public ControlView {
         switch (property) {
             case ui::Property::Items: {
                 const QSignalBlocker block(widget_);
+                widget_.setEditable(box_.editable());
                 widget_.clear();
                 widget_.addItems(toQtList(box_.items()));
                 widget_.setMaxVisibleItems(box_.dropDownCount());
@@ -140,6 +143,9 @@ class ComboBoxView final : public ControlView {
     void showIndex() {
         const QSignalBlocker block(widget_);
         widget_.setCurrentIndex(box_.itemIndex());
+        // A typed text stays in the box as typed (the caret where it was).
+        if (box_.editable() && box_.itemIndex() < 0 && widget_.currentText() != toQt(box_.text()))
+            widget_.setEditText(toQt(box_.text()));
     }
 
     ui::ComboBox& box_;

@@ -173,7 +173,8 @@ bool FormView::deliverKey(QWidget& receiver, QKeyEvent& event) {
     // What the model left alone works a focused non-edit widget the Qt way (arrows in a radio
     // group, Space on a button). Edit boxes took their keys in the model already.
     const ControlView* view = viewOf(&receiver);
-    if (!view || view->ownsKeys() || focusWidget() != &receiver) return true;
+    // The focus may rest on a part of the control's widget (an editable combo box's line).
+    if (!view || view->ownsKeys() || viewOf(focusWidget()) != view) return true;
     forwardingKey_ = true;
     QCoreApplication::sendEvent(&receiver, &event);
     forwardingKey_ = false;
