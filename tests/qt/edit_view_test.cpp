@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,48 @@ TEST_F(EditViewTest, InputMethodIsAllowedExactlyWhenTheFormSaysSo) {
     EXPECT_FALSE(allowed(edit));
     edit.setImeMode(ImeMode::Default);
     EXPECT_TRUE(allowed(edit));
+}
+
+// The rows of an image that hold ink: pixels much darker than its top-left corner.
+std::pair<int, int> inkRows(const QImage& image) {
+    const int background = qGray(image.pixel(0, 0));
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (background - qGray(image.pixel(x, y)) > 96) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// The drill box at its designed size and font shows the whole of letters with descenders: as
+// many rows of ink as the same text drawn with room to spare.
+TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
+    edit.setBounds(10, 10, 214, 43);
+    edit.setFont({"宋体", 35, true});
+    edit.setText("gjpqy");
+    open();
+    EditWidget& shown = box();
+    shown.setCursorPosition(0);
+    const QImage inBox = shown.grab().toImage();
+
+    QImage free(400, 200, QImage::Format_RGB32);
+    free.fill(Qt::white);
+    QPainter painter(&free);
+    painter.setFont(shown.font());
+    painter.setPen(Qt::black);
+    painter.drawText(20, 120, QStringLiteral("gjpqy"));
+    painter.end();
+
+    const auto [top, bottom] = inkRows(inBox.copy(shown.contentsRect()));
+    const auto [freeTop, freeBottom] = inkRows(free);
+    ASSERT_GE(top, 0);
+    EXPECT_GT(top, 0) << "ink touches the top of the box";
+    EXPECT_LT(bottom, shown.contentsRect().height() - 1) << "ink touches the bottom of the box";
+    EXPECT_EQ(bottom - top, freeBottom - freeTop);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace quorvin::ui::qt {
@@ -15,6 +17,40 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
+}
+
+void EditWidget::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    centreInk();
+}
+
+void EditWidget::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) centreInk();
+}
+
+// A CJK font's line is far taller than its ink, and the designed boxes are only a little
+// taller than the font: centred by its line, the text loses its descenders at the bottom while
+// empty room stays at the top. Centre what the glyphs actually cover instead.
+void EditWidget::centreInk() {
+    setTextMargins(0, 0, 0, 0);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit keeps a pixel above and below its contents.
+    const int room =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).height() - 2;
+    const QFontMetrics metrics(font());
+    if (metrics.height() <= room) return;
+    const QRect ink = metrics.tightBoundingRect(QStringLiteral("汉gjpqy|"));
+    const int wantedBaseline = (room - ink.height()) / 2 - ink.top();
+    // Twice how far the line must move up.
+    const int shift = room - metrics.height() + 2 * metrics.ascent() - 2 * wantedBaseline;
+    // The line edit clips to its margins: widening the side away from the move shifts the
+    // text without cutting it.
+    if (shift > 0)
+        setTextMargins(0, -shift, 0, 0);
+    else
+        setTextMargins(0, 0, 0, shift);
 }
 
 void EditWidget::showState(std::string_view gbk, std::size_t anchor, std::size_t caret) {

@@ -38,8 +38,11 @@ class EditWidget : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void centreInk();
     void display();
     std::size_t bytePositionAt(const QPoint& point);
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 namespace quorvin::ui::qt {
@@ -81,11 +83,14 @@ void RadioGroupWidget::layOut() {
     if (buttons_.empty()) return;
     const int count = static_cast<int>(buttons_.size());
     const int perColumn = (count + columns_ - 1) / columns_;
-    // The caption takes one designed character height; the design's fonts have no leading.
-    const int captionHeight = font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
-    const int room = std::max(0, height() - captionHeight - 5);
+    // The rows share what lies inside the frame, clear of its line: the style knows where that is.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int room = std::max(0, inside.height() - 2);
     const int rowHeight = room / perColumn;
-    const int top = captionHeight + 1 + (room % perColumn) / 2;
+    const int top = inside.top() + 1 + (room % perColumn) / 2;
     const int columnWidth = std::max(0, (width() - 6) / columns_);
     for (int i = 0; i < count; ++i) {
         buttons_[static_cast<std::size_t>(i)]->setGeometry((i / perColumn) * columnWidth + 4,
