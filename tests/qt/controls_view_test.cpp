@@ -143,7 +143,8 @@ TEST_F(ControlsViewTest, BigTargetCharacterSitsInsideItsDesignedBox) {
 }
 
 // Items fill the columns top to bottom like a window's radio group: the designed typing-type
-// group has 23 items in 4 columns of 6 rows, 17 px apart below a 17 px caption.
+// group has 23 items in 4 columns of 6 rows, 17 px apart below a 17 px caption and the frame's
+// line at 18, clear of it.
 TEST_F(ControlsViewTest, RadioGroupLaysOutItemsColumnByColumn) {
     RadioGroup& group = form.add<RadioGroup>("RadioGroup1");
     group.setBounds(5, 4, 353, 126);
@@ -162,7 +163,7 @@ TEST_F(ControlsViewTest, RadioGroupLaysOutItemsColumnByColumn) {
         SCOPED_TRACE(i);
         const QRadioButton* button = shown.buttons()[static_cast<std::size_t>(i)];
         EXPECT_EQ(button->text().toStdString(), items[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(button->geometry(), QRect((i / 6) * 86 + 4, (i % 6) * 17 + 19, 86, 17));
+        EXPECT_EQ(button->geometry(), QRect((i / 6) * 86 + 4, (i % 6) * 17 + 21, 86, 17));
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 namespace quorvin::ui::qt {
@@ -79,18 +79,41 @@ void RadioGroupWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) layOut();
 }
 
+// The designed caption is one character high; a CJK font's line is half as tall again, which
+// would push the frame down into the rows.
+int RadioGroupWidget::captionHeight() const {
+    return font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
+}
+
+// The caption's ink fills its designed height, and the frame starts right below it. The
+// styles place a group's frame below a caption of the font's full line height, so the frame is
+// drawn here, in the outline colour the light style gives group frames.
+void RadioGroupWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int caption = captionHeight();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette().color(QPalette::Window).darker(140));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(0.5, caption + 1.5, width() - 1.0, height() - caption - 2.0), 2,
+                            2);
+    if (title().isEmpty()) return;
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(title());
+    const int baseline = (caption - ink.height()) / 2 - ink.top();
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(0, baseline, title());
+}
+
 void RadioGroupWidget::layOut() {
     if (buttons_.empty()) return;
     const int count = static_cast<int>(buttons_.size());
     const int perColumn = (count + columns_ - 1) / columns_;
-    // The rows share what lies inside the frame, clear of its line: the style knows where that is.
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const QRect inside =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
-    const int room = std::max(0, inside.height() - 2);
+    // Below the caption's designed height and the frame's line, the rows share the rest.
+    const int inside = captionHeight() + 3;
+    const int room = std::max(0, height() - inside - 2);
     const int rowHeight = room / perColumn;
-    const int top = inside.top() + 1 + (room % perColumn) / 2;
+    const int top = inside + (room % perColumn) / 2;
     const int columnWidth = std::max(0, (width() - 6) / columns_);
     for (int i = 0; i < count; ++i) {
         buttons_[static_cast<std::size_t>(i)]->setGeometry((i / perColumn) * columnWidth + 4,

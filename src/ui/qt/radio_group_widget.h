@@ -32,8 +32,10 @@ class RadioGroupWidget : public QGroupBox {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    int captionHeight() const;
     void layOut();
 
     std::vector<QRadioButton*> buttons_;
