@@ -2,6 +2,8 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <algorithm>
+#include <vector>
 
 #include "list_view_model.h"
 #include "views.h"
@@ -28,6 +30,7 @@ class ListViewView final : public ControlView {
         widget.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         widget.horizontalHeader()->setSectionsClickable(true);
         widget.horizontalHeader()->setHighlightSections(false);
+        widget.horizontalHeader()->setStretchLastSection(true);
         QObject::connect(widget.horizontalHeader(), &QHeaderView::sectionClicked, context(),
                          [this](int column) { list_.clickColumn(column); });
         QObject::connect(widget.selectionModel(), &QItemSelectionModel::currentRowChanged,
@@ -45,11 +48,9 @@ class ListViewView final : public ControlView {
     void updateOwn(ui::Property property) override {
         switch (property) {
             case ui::Property::Columns:
-                reload();
-                applyColumnWidths();
-                break;
             case ui::Property::Rows:
                 reload();
+                fitColumns();
                 break;
             case ui::Property::ItemIndex:
                 showSelected();
@@ -68,10 +69,28 @@ class ListViewView final : public ControlView {
         showSelected();
     }
 
-    void applyColumnWidths() {
+    // Every column at least as wide as its heading and the texts it shows (a date is never cut),
+    // then widened toward its designed width as far as the list's width allows; the last one
+    // takes what is left. Only the rows in view are measured, however long the list.
+    void fitColumns() {
         const auto& columns = list_.columns();
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            widget_.setColumnWidth(static_cast<int>(c), columns[c].width);
+        const int count = static_cast<int>(columns.size());
+        std::vector<int> widths(columns.size());
+        int used = 0;
+        for (int c = 0; c < count; ++c) {
+            widths[c] = std::max(widget_.horizontalHeader()->sectionSizeHint(c),
+                                 static_cast<QAbstractItemView&>(widget_).sizeHintForColumn(c));
+            used += widths[c];
+        }
+        int spare = widget_.viewport()->width() - used;
+        for (int c = 0; c < count && spare > 0; ++c) {
+            const int grow = std::min(spare, columns[c].width - widths[c]);
+            if (grow <= 0) continue;
+            widths[c] += grow;
+            spare -= grow;
+        }
+        for (int c = 0; c < count; ++c)
+            widget_.setColumnWidth(c, widths[c]);
     }
 
     void showSelected() {
