@@ -17,6 +17,7 @@
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
+#include "ui/gbk.h"
 #include "ui/group_box.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -341,7 +342,9 @@ TEST_F(ControlsViewTest, ListViewAsksTheModelForTheCellsItShows) {
     EXPECT_EQ(rows.headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("类型"));
     EXPECT_EQ(rows.index(999'999, 1).data().toString(), "r999999");
     EXPECT_EQ(rows.index(3, 0).data().toString(), QString::fromUtf8("张三"));
-    EXPECT_EQ(table.columnWidth(1), 120);
+    // Contents that fit keep the designed width; the last column takes the rest of the width.
+    EXPECT_EQ(table.columnWidth(0), 80);
+    EXPECT_EQ(table.columnWidth(0) + table.columnWidth(1), table.viewport()->width());
     EXPECT_TRUE(table.showGrid());
     EXPECT_EQ(table.selectionBehavior(), QAbstractItemView::SelectRows);
 
@@ -357,6 +360,23 @@ TEST_F(ControlsViewTest, ListViewAsksTheModelForTheCellsItShows) {
     list.setRows(3, [](int, int) { return std::string("x"); });
     EXPECT_EQ(rows.rowCount(), 3);
     EXPECT_EQ(list.selected(), -1);
+}
+
+// A column too narrow for its texts as designed widens to show them whole.
+TEST_F(ControlsViewTest, ListViewColumnsAreNeverNarrowerThanWhatTheyShow) {
+    ListView& list = form.add<ListView>("ListView1");
+    list.setBounds(0, 0, 600, 200);
+    const std::string date = gbk("2026年12月11日13时10分 星期三");
+    list.setColumns({{gbk("统计日期"), 40}, {gbk("用户"), 90}, {gbk("文章名"), 160}});
+    list.setRows(20, [&](int, int column) { return column == 0 ? date : gbk("张三"); });
+    form.setClientSize(600, 200);
+    open();
+    view->show();
+    auto& table = widget<QTableView>(list);
+    list.setRows(20, [&](int, int column) { return column == 0 ? date : gbk("张三"); });
+    EXPECT_GE(table.columnWidth(0),
+              table.fontMetrics().horizontalAdvance(QString::fromStdString(ui::fromGbk(date))));
+    EXPECT_EQ(table.columnWidth(1), 90);
 }
 
 TEST_F(ControlsViewTest, ListBoxAndGroupBoxShowTheirTexts) {

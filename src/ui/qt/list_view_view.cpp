@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "list_view_model.h"
@@ -12,14 +13,28 @@ namespace quorvin::ui::qt {
 
 namespace {
 
+// A table view that says when its size changed, so its columns can be fitted again.
+class FittingTableView final : public QTableView {
+  public:
+    using QTableView::QTableView;
+    std::function<void()> onResize;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        if (onResize) onResize();
+    }
+};
+
 class ListViewView final : public ControlView {
   public:
-    ListViewView(ui::ListView& list, QTableView& widget)
+    ListViewView(ui::ListView& list, FittingTableView& widget)
         : ControlView(list, widget),
           list_(list),
           widget_(widget),
           rows_(*new ListViewModel(list, &widget)) {
         widget.setModel(&rows_);
+        widget.onResize = [this] { fitColumns(); };
         widget.setShowGrid(true);
         widget.setSelectionBehavior(QAbstractItemView::SelectRows);
         widget.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,6 +55,7 @@ class ListViewView final : public ControlView {
     }
 
     void release() override {
+        widget_.onResize = nullptr;
         ControlView::release();
         rows_.release();
     }
@@ -107,7 +123,7 @@ class ListViewView final : public ControlView {
     }
 
     ui::ListView& list_;
-    QTableView& widget_;
+    FittingTableView& widget_;
     ListViewModel& rows_;
     bool selecting_ = false;
 };
@@ -115,7 +131,7 @@ class ListViewView final : public ControlView {
 }  // namespace
 
 std::unique_ptr<ControlView> makeListViewView(ui::ListView& list, QWidget& parent) {
-    return std::make_unique<ListViewView>(list, *new QTableView(&parent));
+    return std::make_unique<ListViewView>(list, *new FittingTableView(&parent));
 }
 
 }  // namespace quorvin::ui::qt
