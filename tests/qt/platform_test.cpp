@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QProxyStyle>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,7 +33,19 @@ struct BoxCase {
     QMessageBox::StandardButton defaultButton;
 };
 
+// A style that puts its stock icons on dialog buttons, as some desktops' do.
+class IconButtonsStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 TEST(MessageBoxTest, ShowsTheModelsCaptionTextIconAndButtons) {
+    const QString beforeName = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle);
     const BoxCase cases[] = {
         {MessageIcon::None, MessageButtons::Ok, QMessageBox::NoIcon, QMessageBox::Ok,
          QMessageBox::Ok},
@@ -43,7 +56,7 @@ TEST(MessageBoxTest, ShowsTheModelsCaptionTextIconAndButtons) {
         {MessageIcon::Error, MessageButtons::Ok, QMessageBox::Critical, QMessageBox::Ok,
          QMessageBox::Ok},
         {MessageIcon::Question, MessageButtons::YesNo, QMessageBox::Question,
-         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.icon));
@@ -55,7 +68,10 @@ TEST(MessageBoxTest, ShowsTheModelsCaptionTextIconAndButtons) {
         EXPECT_EQ(box->standardButtons(), c.qtButtons);
         EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton);
         EXPECT_EQ(box->parentWidget(), nullptr);
+        for (const QAbstractButton* button : box->buttons())
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
     }
+    QApplication::setStyle(beforeName);
 }
 
 TEST(MessageBoxTest, AnswersFollowTheButtonPressedOrTheEscapeButton) {

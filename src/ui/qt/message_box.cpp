@@ -1,5 +1,8 @@
 #include "message_box.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+
 #include "text.h"
 
 namespace quorvin::ui::qt {
@@ -43,10 +46,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, const std::
             break;
         case ui::MessageButtons::YesNo:
             box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box->setDefaultButton(QMessageBox::Yes);
+            // A question asks before something that cannot be undone: Return must not do it.
+            box->setDefaultButton(QMessageBox::No);
             box->setEscapeButton(QMessageBox::No);
             break;
     }
+    // The icon beside the text says enough; the desktop's old stock icons on the buttons clash
+    // with the rest of the window.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
     return box;
 }
 
