@@ -4,9 +4,12 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <cmath>
+#include <tuple>
 
 #include "ui/colour.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/look.h"
 #include "ui/qt/palette.h"
 
 namespace quorvin::ui::qt {
@@ -48,6 +51,48 @@ TEST(FontsTest, CharactersSitInsideTheirDesignedBoxesFromTheDesignedBaseline) {
             }
         }
     }
+}
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast ratio of two colours as readers' guidelines define it, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop with a dark palette does not reach the window: the designed dark-on-light colours,
+// teal and blue captions included, stay readable on what the look sets.
+TEST(PaletteTest, ADarkDesktopPaletteLeavesEveryTextReadable) {
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    QApplication::setPalette(dark);
+    useQuorvinLook(*qApp);
+    const QPalette look = QApplication::palette();
+    // Body text as readers' guidelines ask; a selection's text at the lower bar for large text.
+    const std::tuple<QPalette::ColorRole, QPalette::ColorRole, double> pairs[] = {
+        {QPalette::WindowText, QPalette::Window, 4.5},
+        {QPalette::Text, QPalette::Base, 4.5},
+        {QPalette::ButtonText, QPalette::Button, 4.5},
+        {QPalette::HighlightedText, QPalette::Highlight, 3.0},
+    };
+    for (const auto& [text, back, least] : pairs)
+        EXPECT_GE(contrast(look.color(text), look.color(back)), least) << text << " on " << back;
+    // The designed captions are dark colours chosen for a light window.
+    EXPECT_GT(luminance(look.color(QPalette::Window)), 0.7);
+    for (const Colour designed : {colours::Teal, rgb(0x33, 0x8C, 0xCC), rgb(0xFF, 0, 0)})
+        EXPECT_GE(contrast(toQColor(designed, look), look.color(QPalette::Window)), 3.0)
+            << std::hex << designed;
+    QApplication::setPalette(before);
 }
 
 TEST(PaletteTest, PlainColoursAreBlueGreenRedWords) {
