@@ -53,6 +53,7 @@ TForm2::TForm2()
     setClientSize(ClientWidth, ClientHeight);
     setBorderStyle(ui::BorderStyle::Dialog);
     setPosition(ui::FormPosition::MainFormCenter);
+    setTabMovesFocus(true);
     setFont(song(13));
     Button1.setCaption(ui::toGbk("确定(&O)"));
     GroupBox1.setCaption(ui::toGbk("说明"));

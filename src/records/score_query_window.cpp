@@ -91,6 +91,7 @@ TForm3::TForm3(ui::Platform& platform, ScoreTable& scores,
     setClientSize(ClientWidth, ClientHeight);
     setBorderStyle(ui::BorderStyle::Dialog);
     setPosition(ui::FormPosition::MainFormCenter);
+    setTabMovesFocus(true);
 
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { close(); };

@@ -66,6 +66,7 @@ TForm5::TForm5(ui::Platform& platform, UserList& users, std::function<void()> cu
     setClientSize(ClientWidth, ClientHeight);
     setBorderStyle(ui::BorderStyle::Dialog);
     setPosition(ui::FormPosition::MainFormCenter);
+    setTabMovesFocus(true);
     setFont(kFont);
     Label1.hide();
     Edit1.hide();

@@ -69,7 +69,24 @@ bool Form::keyDown(int key, ShiftState shift) {
             if (key != 0) edit->defaultKeyDown(key, shift);
         }
     }
+    if (key == vk::Tab && tabMovesFocus_) {
+        moveFocus((shift & ShiftDown) != 0);
+        key = 0;
+    }
     return key == 0;
+}
+
+void Form::moveFocus(bool backwards) {
+    const auto count = static_cast<std::ptrdiff_t>(controls_.size());
+    if (count == 0) return;
+    std::ptrdiff_t at = -1;
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        if (controls_[static_cast<std::size_t>(i)].get() == focused_) at = i;
+    if (at < 0) at = backwards ? 0 : count - 1;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t next = ((at + (backwards ? -step : step)) % count + count) % count;
+        if (setFocus(controls_[static_cast<std::size_t>(next)].get())) return;
+    }
 }
 
 void Form::keyPress(KeyChar ch) {

@@ -93,6 +93,11 @@ class Form : public Control {
 
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool k) { set(keyPreview_, k, Property::KeyPreview); }
+    // Whether Tab and Shift+Tab move the focus through the controls in the order they were
+    // added (a dialog's layout order) when no handler took the key.
+    void setTabMovesFocus(bool moves) { tabMovesFocus_ = moves; }
+    // Gives the focus to the next (or previous) control that takes it, round the window.
+    void moveFocus(bool backwards);
 
     ImeMode imeMode() const { return imeMode_; }
     void setImeMode(ImeMode m) { set(imeMode_, m, Property::ImeMode); }
@@ -153,6 +158,7 @@ class Form : public Control {
     FormPosition position_ = FormPosition::Designed;
     Colour background_ = colours::ButtonFace;
     bool keyPreview_ = false;
+    bool tabMovesFocus_ = false;
     ImeMode imeMode_ = ImeMode::Default;
     bool applyImeModes_ = true;
     Control* focused_ = nullptr;
