@@ -24,8 +24,9 @@ Boards::Boards(model::TForm1& form, model::PracticeSession& session, ui::Platfor
       lineJudging_(form, session, sound, articleBoard_) {}
 
 session::BoardOutcome Boards::refuseEmptyTable(int type) {
-    platform_.messageBox(model::typingTypeCaption(type) + ui::toGbk("的练习字库是空的或已损坏，无法练习。"),
-                         ui::toGbk("错误"), ui::MessageIcon::Error);
+    platform_.messageBox(
+        model::typingTypeCaption(type) + ui::toGbk("的练习字库是空的或已损坏，无法练习。"),
+        ui::toGbk("错误"), ui::MessageIcon::Error);
     return session::BoardOutcome::End;
 }
 

@@ -7,12 +7,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <random>
 
 #include "app/program.h"
 #include "file_size_limit.h"
 #include "headless_platform.h"
 #include "program_folder.h"
+#include "random_bytes.h"
 #include "table_files.h"
 #include "ui/gbk.h"
 
@@ -21,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Folder = TempProgramFolder;
-
-std::string noise(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
 
 constexpr std::size_t kWidths[] = {100, 20, 20, 20, 20, 20, 20, 40, 100};
 
@@ -121,8 +113,9 @@ std::vector<Case> cases() {
          [](Folder& f, app::Program&) {
              fileIs(f, "orvScore.dat", kHeaders + entry("abc") + "short\r\n" + entry("Tom"));
          }},
-        {"score file of random bytes", [](Folder& f) { f.write("orvScore.dat", noise(4096, 1)); },
-         Start::WithNote, "提示", "不是一条成绩"},
+        {"score file of random bytes",
+         [](Folder& f) { f.write("orvScore.dat", randomBytes(4096, 1)); }, Start::WithNote, "提示",
+         "不是一条成绩"},
         {"score file a folder", [](Folder& f) { folderAt(f, "orvScore.dat"); }, Start::Refused,
          "失败", "读取成绩文件失败！"},
         {"score file a FIFO", [](Folder& f) { fifo(f, "orvScore.dat"); }, Start::Refused, "失败",
@@ -202,8 +195,8 @@ std::vector<Case> cases() {
          "提示", "无法写入"},
         {"settings file a FIFO", [](Folder& f) { fifo(f, "Quorvin.ini"); }, Start::WithNote, "提示",
          "无法写入"},
-        {"settings file of random bytes", [](Folder& f) { f.write("Quorvin.ini", noise(4096, 2)); },
-         Start::Silently},
+        {"settings file of random bytes",
+         [](Folder& f) { f.write("Quorvin.ini", randomBytes(4096, 2)); }, Start::Silently},
         {"a switch out of range",
          [](Folder& f) {
              f.write("Quorvin.ini", settingsWith("Ornvale\\Quorvin\\PlayWav=2147483647\n"));
@@ -249,7 +242,7 @@ std::vector<Case> cases() {
          "失败", "打开声音文件失败！"},
         {"WavRes.dll empty", [](Folder& f) { f.write("WavRes.dll", ""); }, Start::Refused, "失败",
          "打开声音文件失败！"},
-        {"wbrc1.dll of random bytes", [](Folder& f) { f.write("wbrc1.dll", noise(9000, 3)); },
+        {"wbrc1.dll of random bytes", [](Folder& f) { f.write("wbrc1.dll", randomBytes(9000, 3)); },
          Start::Refused, "失败", "打开声音文件失败！"},
         {"wbrc2.dll cut in half",
          [](Folder& f) {
@@ -260,7 +253,7 @@ std::vector<Case> cases() {
         {"wbrc2.dll a FIFO", [](Folder& f) { fifo(f, "wbrc2.dll"); }, Start::Refused, "失败",
          "打开声音文件失败！"},
         {"the music missing", [](Folder& f) { fs::remove(f / "Test1.mp3"); }, Start::Silently},
-        {"the music of random bytes", [](Folder& f) { f.write("Test1.mp3", noise(5000, 4)); },
+        {"the music of random bytes", [](Folder& f) { f.write("Test1.mp3", randomBytes(5000, 4)); },
          Start::Silently},
 
         // The practice tables.
@@ -269,7 +262,7 @@ std::vector<Case> cases() {
         {"wbs.dat a folder", [](Folder& f) { folderAt(f, "wbs.dat"); }, Start::Refused, "失败",
          "打开字库失败！"},
         {"wbOne.dat empty", [](Folder& f) { f.write("wbOne.dat", ""); }, Start::Silently},
-        {"PYs.dat of random bytes", [](Folder& f) { f.write("PYs.dat", noise(7000, 5)); },
+        {"PYs.dat of random bytes", [](Folder& f) { f.write("PYs.dat", randomBytes(7000, 5)); },
          Start::Silently},
         {"wbTwo.dat cut to five bytes",
          [](Folder& f) { f.write("wbTwo.dat", f.read("wbTwo.dat").substr(0, 5)); },

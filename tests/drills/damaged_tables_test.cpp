@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "data/practice_tables.h"
 #include "drill_keys.h"
 #include "drills/target_check.h"
+#include "random_bytes.h"
 #include "table_files.h"
 
 namespace quorvin::testing {
@@ -38,14 +37,6 @@ std::vector<DrillTable> drillTables() {
         {10, "wbs.dat", true, wbs, "中"},
         {11, "wbTwo.dat", true, wbTwo, "中国"},
     };
-}
-
-std::string noise(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(random() & 0xFF);
-    return bytes;
 }
 
 // Code points of UTF-8 text; a malformed sequence gives -1.
@@ -111,7 +102,7 @@ const Damage kDamages[] = {
      },
      Expect::RefusedOrClean},
     {"random bytes in the file",
-     [](TempProgramFolder& f, const DrillTable& t) { f.write(t.file, noise(6000, 7)); },
+     [](TempProgramFolder& f, const DrillTable& t) { f.write(t.file, randomBytes(6000, 7)); },
      Expect::RefusedOrClean},
     {"one good line among digits and punctuation",
      [](TempProgramFolder& f, const DrillTable& t) {
@@ -119,7 +110,7 @@ const Damage kDamages[] = {
          // every record or line is there, only one of them with a glyph and a code.
          std::vector<std::string> lines;
          for (unsigned i = 0; i < 30; ++i) {
-             std::string line = noise(t.good.size(), i);
+             std::string line = randomBytes(t.good.size(), i);
              for (char& byte : line)
                  byte = static_cast<char>(0x21 + static_cast<unsigned char>(byte) % 0x20);
              lines.push_back(i == 17 ? t.good : line);
