@@ -1,25 +1,16 @@
 #include "articles/article_text.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
+#include "data/data_files.h"
 #include "ui/gbk.h"
 
 namespace quorvin::articles {
 
 bool ArticleText::load(const std::filesystem::path& file) {
     release();
-    // Only a regular file: a FIFO or device would block the window on its first read.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        release();
-        return false;
-    }
+    // The data files' reader: only a regular file, which a FIFO or device in its place is not.
+    const auto read = data::readFileBytes(file);
+    if (!read) return false;
+    bytes.assign(read->begin(), read->end());
     return true;
 }
 
