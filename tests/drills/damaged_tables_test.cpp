@@ -163,8 +163,12 @@ TEST(DamagedTables, ADrillNeverShowsAGarbledTarget) {
 // The check that keeps damage off the board passes every target the shipped tables hold, so
 // the draws from them are exactly as before.
 TEST(DamagedTables, EveryShippedTargetIsUsable) {
+    // A copy: loading writes temporary files, which other tests reading the build's folder
+    // must never meet.
+    TempProgramFolder folder;
+    folder.copyAllDataFromBuild();
     data::PracticeTables tables;
-    ASSERT_EQ(tables.load(builtProgramFolder()), data::DataFileStatus::Ok);
+    ASSERT_EQ(tables.load(folder.path()), data::DataFileStatus::Ok);
     const auto& wubi = tables.wubi;
     const auto& pinyin = tables.pinyin;
     const auto records = [](const data::RawTable& table, auto usable) {

@@ -36,8 +36,12 @@ void TempProgramFolder::copyFromBuild(std::initializer_list<const char*> names) 
 void TempProgramFolder::copyAllDataFromBuild() {
     for (const auto& entry : fs::directory_iterator(builtProgramFolder())) {
         if (!entry.is_regular_file() || entry.path().filename() == "quorvin") continue;
+        // The smoke tests run the trainer in this folder: its temporary files come and go.
+        std::error_code error;
         fs::copy_file(entry.path(), path_ / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
+                      fs::copy_options::overwrite_existing, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw fs::filesystem_error("cannot copy", entry.path(), error);
     }
 }
 
