@@ -164,7 +164,12 @@ TEST_F(ControlsViewTest, RadioGroupLaysOutItemsColumnByColumn) {
         SCOPED_TRACE(i);
         const QRadioButton* button = shown.buttons()[static_cast<std::size_t>(i)];
         EXPECT_EQ(button->text().toStdString(), items[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(button->geometry(), QRect((i / 6) * 86 + 4, (i % 6) * 17 + 21, 86, 17));
+        // Each row's button is centred on its designed row and tall enough for its line.
+        const QRect row((i / 6) * 86 + 4, (i % 6) * 17 + 21, 86, 17);
+        EXPECT_EQ(button->x(), row.x());
+        EXPECT_EQ(button->width(), row.width());
+        EXPECT_EQ(button->geometry().center().y(), row.center().y());
+        EXPECT_GE(button->height(), button->fontMetrics().height());
     }
 }
 

@@ -115,10 +115,14 @@ void RadioGroupWidget::layOut() {
     const int rowHeight = room / perColumn;
     const int top = inside + (room % perColumn) / 2;
     const int columnWidth = std::max(0, (width() - 6) / columns_);
+    // The stand-in faces' lines are taller than the designed rows: each button reaches into
+    // its neighbours' rows by as much as its line needs, so no stroke or bracket is cut. The
+    // buttons paint no background, so the overlap shows nothing.
+    const int reach = std::max(0, (buttons_.front()->fontMetrics().height() - rowHeight + 1) / 2);
     for (int i = 0; i < count; ++i) {
-        buttons_[static_cast<std::size_t>(i)]->setGeometry((i / perColumn) * columnWidth + 4,
-                                                           (i % perColumn) * rowHeight + top,
-                                                           columnWidth, rowHeight);
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(
+            (i / perColumn) * columnWidth + 4, (i % perColumn) * rowHeight + top - reach,
+            columnWidth, rowHeight + 2 * reach);
     }
 }
 
