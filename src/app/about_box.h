@@ -20,7 +20,7 @@ class TForm2 : public ui::Form {
     ui::Label& Label6;
 
     static constexpr int ClientWidth = 344;
-    // 23 px taller than designed: the stand-in face for 宋体 leads its lines wider, and the
+    // 39 px taller than designed: the stand-in face for 宋体 leads its lines wider, and the
     // description must show whole.
     static constexpr int ClientHeight = 376;
 };
