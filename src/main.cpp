@@ -1,6 +1,7 @@
 // The process entry: the Qt application, the desktop services, one run of the trainer and its
 // main window.
 #include <QApplication>
+#include <QStandardPaths>
 #include <filesystem>
 
 #include "app/program.h"
@@ -13,10 +14,15 @@ int main(int argc, char** argv) {
     quorvin::ui::qt::useQuorvinLook(application);
     quorvin::ui::qt::QtPlatform platform;
 
-    // Everything the program reads lies beside its executable.
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
-    quorvin::app::Program program(platform, programFolder);
+    // What the program ships lies beside its executable; an installed program keeps the
+    // learner's files in the learner's own folders.
+    const auto home = [](QStandardPaths::StandardLocation location) {
+        return std::filesystem::path(QStandardPaths::writableLocation(location).toStdString());
+    };
+    quorvin::app::Program program(
+        platform, quorvin::app::chooseFolders(QCoreApplication::applicationDirPath().toStdString(),
+                                              home(QStandardPaths::GenericConfigLocation),
+                                              home(QStandardPaths::GenericDataLocation)));
     if (!program.FormCreate() || platform.terminated()) return 1;
 
     platform.setMainForm(program.form());

@@ -10,7 +10,7 @@ using model::Family;
 Boards::Boards(model::TForm1& form, model::PracticeSession& session, ui::Platform& platform,
                sound::Sound& sound, const data::PracticeTables& tables,
                const data::MediaResources& resources, const model::Settings& settings,
-               const int& gameStartLeft, const std::filesystem::path& programFolder,
+               const int& gameStartLeft, std::vector<std::filesystem::path> articleRoots,
                const int& lineLimit)
     : form_(form),
       session_(session),
@@ -20,7 +20,7 @@ Boards::Boards(model::TForm1& form, model::PracticeSession& session, ui::Platfor
       pinyinDrill_(form, session, platform, sound, hitDisplay_, tables.pinyin, settings),
       wubiDrill_(form, session, platform, sound, hitDisplay_, tables.wubi, resources),
       typingGame_(form, session, platform, sound, gameStartLeft),
-      articleBoard_(form, session, platform, tables, resources, programFolder, lineLimit),
+      articleBoard_(form, session, platform, tables, resources, std::move(articleRoots), lineLimit),
       lineJudging_(form, session, sound, articleBoard_) {}
 
 session::BoardOutcome Boards::refuseEmptyTable(int type) {

@@ -28,7 +28,7 @@ class Boards : public session::BoardPreparer {
     Boards(model::TForm1& form, model::PracticeSession& session, ui::Platform& platform,
            sound::Sound& sound, const data::PracticeTables& tables,
            const data::MediaResources& resources, const model::Settings& settings,
-           const int& gameStartLeft, const std::filesystem::path& programFolder,
+           const int& gameStartLeft, std::vector<std::filesystem::path> articleRoots,
            const int& lineLimit);
 
     session::BoardOutcome PrepareBoard(int type) override;

@@ -7,12 +7,12 @@
 
 namespace quorvin::app {
 
-Program::Program(ui::Platform& platform, std::filesystem::path programFolder)
+Program::Program(ui::Platform& platform, ProgramFolders folders)
     : platform_(platform),
-      programFolder_(std::move(programFolder)),
-      sound_(platform.audio(), resources_, settings_, session_, programFolder_),
+      folders_(std::move(folders)),
+      sound_(platform.audio(), resources_, settings_, session_, folders_.programFolder),
       boards_(form_, session_, platform_, sound_, tables_, resources_, settings_, GameStartLeft,
-              programFolder_, LineLimit),
+              folders_.articleRoots(), LineLimit),
       lifecycle_(form_, session_, platform_, sound_, boards_, settings_),
       clock_(form_, session_, lifecycle_) {
     for (const auto& timer : form_.timers())
@@ -112,7 +112,7 @@ void Program::N2Click() {
 
 void Program::openHelpItem(const std::string& item) {
     // The desktop tells of a document it cannot open; the program says nothing more.
-    for (const auto& document : helpDocuments(item, programFolder_))
+    for (const auto& document : helpDocuments(item, folders_.programFolder))
         platform_.openDocument(document.string());
 }
 

@@ -6,6 +6,7 @@
 #include "app/about_box.h"
 #include "app/boards.h"
 #include "app/display_mode.h"
+#include "app/program_folders.h"
 #include "app/settings.h"
 #include "data/media_resources.h"
 #include "data/practice_tables.h"
@@ -24,7 +25,10 @@ namespace quorvin::app {
 // Nothing is global, so a test can build as many runs as it likes.
 class Program {
   public:
-    Program(ui::Platform& platform, std::filesystem::path programFolder);
+    Program(ui::Platform& platform, ProgramFolders folders);
+    // A portable run: everything in the program folder.
+    Program(ui::Platform& platform, const std::filesystem::path& programFolder)
+        : Program(platform, portableFolders(programFolder)) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -46,7 +50,8 @@ class Program {
     const data::PracticeTables& tables() const { return tables_; }
     model::Settings& settings() { return settings_; }
     sound::Sound& sound() { return sound_; }
-    const std::filesystem::path& programFolder() const { return programFolder_; }
+    const std::filesystem::path& programFolder() const { return folders_.programFolder; }
+    const ProgramFolders& folders() const { return folders_; }
 
     // A finished session's result: appended to the history and written to the score file at
     // once. False when the history is full or the file could not be written; the learner has
@@ -70,6 +75,7 @@ class Program {
     void showMenuAtCursor(ui::PopupMenu& menu);
     // A start-up failure: message, then the application ends without saving.
     bool failStartup(const char* message);
+    void tellOfFilesLeftInTheProgramFolder();
     // The leave menu's user window and score query window.
     void N7Click();
     void N8Click();
@@ -79,7 +85,7 @@ class Program {
     void showCurrentUser();
 
     ui::Platform& platform_;
-    std::filesystem::path programFolder_;
+    ProgramFolders folders_;
     data::MediaResources resources_;
     data::PracticeTables tables_;
     model::TForm1 form_;
@@ -91,7 +97,8 @@ class Program {
     session::SessionClock clock_;
     DisplayMode displayMode_{form_, platform_, LineLimit, GameStartLeft};
     std::unique_ptr<TForm2> aboutBox_;
-    records::ScoreHistory scoreHistory_{platform_, programFolder_ / records::ScoreFileName};
+    records::ScoreHistory scoreHistory_{platform_, folders_.scoreFile(),
+                                        folders_.scoreHeaderSource()};
     records::UserList users_{settings_.UsersText, settings_.CurrentUser};
 };
 

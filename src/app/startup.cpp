@@ -18,13 +18,21 @@ bool Program::FormCreate() {
     LineLimit = 86;
     form_.setImeMode(ui::ImeMode::Closed);
 
-    if (!resources_.load(programFolder_)) return failStartup("打开声音文件失败！");
-    if (const auto status = tables_.load(programFolder_); status != data::DataFileStatus::Ok)
+    if (!resources_.load(folders_.programFolder)) return failStartup("打开声音文件失败！");
+    // An installed run writes the temporary files into the learner's data folder, made here
+    // on first use; a folder that cannot be made refuses them like any other.
+    if (folders_.installed()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(folders_.dataFolder, ignored);
+    }
+    if (const auto status = tables_.load(folders_.tableFolders());
+        status != data::DataFileStatus::Ok)
         return failStartup(tableFailureMessage(status));
+    tellOfFilesLeftInTheProgramFolder();
 
     if (!scoreHistory_.load()) return failStartup("读取成绩文件失败！");
 
-    SettingsKey = platform_.openSettingsStore(programFolder_ / "Quorvin.ini");
+    SettingsKey = platform_.openSettingsStore(folders_.settingsFile());
     if (!readSettings(*SettingsKey, settings_))
         platform_.messageBox(ui::toGbk("设置文件中的用户名含有 GBK 不能表示的字符，"
                                        "这些字符显示为“?”，保存时也写作“?”。"),
@@ -44,6 +52,23 @@ bool Program::FormCreate() {
     applySettings(form_, settings_);
     sound_.PlayMusic("Test1.mp3");
     return true;
+}
+
+// An installed run keeps its settings and scores in the learner's own folders. Files of an
+// earlier portable run left in the program folder are not read, but never passed over in
+// silence: the learner may copy them over.
+void Program::tellOfFilesLeftInTheProgramFolder() {
+    const auto left = folders_.filesLeftInTheProgramFolder();
+    if (left.empty()) return;
+    std::string files;
+    for (const auto& file : left)
+        files += "\r" + file.string();
+    platform_.messageBox(
+        ui::toGbk("程序文件夹中有以前的设置或成绩文件，这次没有读入：" + files +
+                  "\r\r安装的程序把设置保存在 " + folders_.settingsFile().string() +
+                  "，成绩保存在 " + folders_.scoreFile().string() +
+                  "。要接着使用以前的设置和成绩，请退出程序，把上面的文件复制到那里。"),
+        ui::toGbk("提示"), ui::MessageIcon::Information);
 }
 
 void Program::FormClose() {

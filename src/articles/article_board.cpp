@@ -12,13 +12,13 @@ namespace quorvin::articles {
 ArticleBoard::ArticleBoard(model::TForm1& form, model::PracticeSession& session,
                            ui::Platform& platform, const data::PracticeTables& tables,
                            const data::MediaResources& resources,
-                           std::filesystem::path programFolder, const int& lineLimit)
+                           std::vector<std::filesystem::path> articleRoots, const int& lineLimit)
     : form_(form),
       session_(session),
       platform_(platform),
       tables_(tables),
       resources_(resources),
-      programFolder_(std::move(programFolder)),
+      articleRoots_(std::move(articleRoots)),
       lineLimit_(lineLimit) {}
 
 ArticleBoard::~ArticleBoard() {
@@ -31,7 +31,10 @@ void ArticleBoard::RadioGroup1Click(int type) {
     form_.ComboBox1.setPrompt(ui::toGbk(type == 19   ? "选择英文练习文章"
                                         : type == 21 ? "选择拼音练习文章"
                                                      : "选择五笔练习文章"));
-    list_.list(programFolder_ / (type == 19 ? "English" : "Chinese"));
+    std::vector<std::filesystem::path> folders;
+    for (const auto& root : articleRoots_)
+        folders.push_back(root / (type == 19 ? "English" : "Chinese"));
+    list_.list(folders);
     form_.ComboBox1.setItems(list_.displayTexts());
 }
 

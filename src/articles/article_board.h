@@ -19,14 +19,14 @@
 
 namespace quorvin::articles {
 
-// Types 19-22: the article chosen from a folder of the program folder (or random digits for
-// type 20), shown in pages of six pairs of a source line and a typed line, and for types 21
-// and 22 the hint worker of the session.
+// Types 19-22: the article chosen from the article folders (or random digits for type 20), shown in
+// pages of six pairs of a source line and a typed line, and for types 21 and 22 the hint worker of
+// the session.
 class ArticleBoard {
   public:
     ArticleBoard(model::TForm1& form, model::PracticeSession& session, ui::Platform& platform,
                  const data::PracticeTables& tables, const data::MediaResources& resources,
-                 std::filesystem::path programFolder, const int& lineLimit);
+                 std::vector<std::filesystem::path> articleRoots, const int& lineLimit);
     ~ArticleBoard();
 
     // Ends the practice (EndSession); set by the program.
@@ -74,7 +74,8 @@ class ArticleBoard {
     ui::Platform& platform_;
     const data::PracticeTables& tables_;
     const data::MediaResources& resources_;
-    std::filesystem::path programFolder_;
+    // The folders holding "English" and "Chinese": the program folder, then the learner's own.
+    std::vector<std::filesystem::path> articleRoots_;
     const int& lineLimit_;
     int type_ = -1;
     ArticleList list_;

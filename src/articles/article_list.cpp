@@ -9,8 +9,13 @@ namespace quorvin::articles {
 
 namespace fs = std::filesystem;
 
-void ArticleList::list(const fs::path& folder) {
+void ArticleList::list(const std::vector<fs::path>& folders) {
     entries_.clear();
+    for (const fs::path& folder : folders)
+        append(folder);
+}
+
+void ArticleList::append(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

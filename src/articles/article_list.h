@@ -14,9 +14,10 @@ class ArticleList {
         std::filesystem::path path;
     };
 
-    // Rebuilds the list from the folder: every entry that is not a folder, by name; a folder
-    // of more than 300 files is listed whole. A missing folder lists nothing.
-    void list(const std::filesystem::path& folder);
+    // Rebuilds the list from the folders, one after the other and numbered on: in each, every
+    // entry that is not a folder, by name; more than 300 files are listed whole. A missing
+    // folder lists nothing.
+    void list(const std::vector<std::filesystem::path>& folders);
 
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<std::string> displayTexts() const;
@@ -24,6 +25,8 @@ class ArticleList {
     const Entry* entryAt(int itemIndex) const;
 
   private:
+    void append(const std::filesystem::path& folder);
+
     std::vector<Entry> entries_;
 };
 

@@ -71,12 +71,12 @@ std::string tempFileName(std::string_view dataFile) {
     return name;
 }
 
-DataFileStatus readThroughTempFile(const fs::path& folder, std::string_view dataFile,
+DataFileStatus readThroughTempFile(const TableFolders& folders, std::string_view dataFile,
                                    const LineSink& sink) {
-    const auto plaintext = decipherFile(folder / dataFile);
+    const auto plaintext = decipherFile(folders.data / dataFile);
     if (!plaintext) return DataFileStatus::Unreadable;
 
-    const fs::path temp = folder / tempFileName(dataFile);
+    const fs::path temp = folders.temp / tempFileName(dataFile);
     // A read-only leftover would refuse to be truncated; removing it first replaces it anyway.
     removeFile(temp);
     const bool ok = writeFileBytes(temp, *plaintext) && readLines(temp, sink);

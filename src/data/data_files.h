@@ -32,14 +32,26 @@ std::optional<std::vector<std::uint8_t>> decipherFile(const std::filesystem::pat
 // "wbOne.dat" -> "wbOneTemp.dat".
 std::string tempFileName(std::string_view dataFile);
 
+// Where the tables are read from and where their temporary files are written: the same folder
+// for a program folder the learner can write to, the learner's own folder for an installed one.
+struct TableFolders {
+    TableFolders(const std::filesystem::path& folder) : data(folder), temp(folder) {}
+    TableFolders(std::filesystem::path dataFolder, std::filesystem::path tempFolder)
+        : data(std::move(dataFolder)), temp(std::move(tempFolder)) {}
+
+    std::filesystem::path data;
+    std::filesystem::path temp;
+};
+
 // Called with each line, terminator excluded; returns false to stop reading.
 using LineSink = std::function<bool(std::string_view line)>;
 
-// Deciphers dataFile of the folder into its temporary file there (replacing one left from an
-// earlier run), reads that back line by line into sink and deletes it again, whatever happened.
+// Deciphers dataFile of the data folder into its temporary file in the temporary folder
+// (replacing one left from an earlier run), reads that back line by line into sink and deletes
+// it again, whatever happened.
 // A line ends at LF; a CR before it belongs to the terminator, so CR LF and bare LF both end a
 // line. The zero bytes that pad the last block form a final line of their own.
-DataFileStatus readThroughTempFile(const std::filesystem::path& folder, std::string_view dataFile,
+DataFileStatus readThroughTempFile(const TableFolders& folders, std::string_view dataFile,
                                    const LineSink& sink);
 
 }  // namespace quorvin::data

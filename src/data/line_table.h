@@ -41,10 +41,10 @@ class LineTable {
 // Loads a line table from its enciphered file through the temporary file: each line of at
 // least minLength bytes becomes the next entry, until the first shorter line or a full table.
 template <typename Entry, typename Parse>
-DataFileStatus loadLineTable(const std::filesystem::path& folder, std::string_view dataFile,
+DataFileStatus loadLineTable(const TableFolders& folders, std::string_view dataFile,
                              std::size_t minLength, Parse parse, LineTable<Entry>& table) {
     table.clear();
-    return readThroughTempFile(folder, dataFile, [&](std::string_view line) {
+    return readThroughTempFile(folders, dataFile, [&](std::string_view line) {
         if (line.size() < minLength || table.full()) return false;
         table.append(parse(line));
         return true;

@@ -92,16 +92,16 @@ int PYsGroups::readingCount(int g) const {
     return count;
 }
 
-DataFileStatus PinyinTables::load(const std::filesystem::path& folder) {
-    auto status = loadLineTable(folder, kPYsFile, kPYsMinLine, parsePYsLine, PYsTable);
+DataFileStatus PinyinTables::load(const TableFolders& folders) {
+    auto status = loadLineTable(folders, kPYsFile, kPYsMinLine, parsePYsLine, PYsTable);
     PYsGroupTable.build(PYsTable);
     if (status == DataFileStatus::Ok)
-        status = loadLineTable(folder, kPYOneFile, kPYOneMinLine, parsePYsLine, PYOneTable);
+        status = loadLineTable(folders, kPYOneFile, kPYOneMinLine, parsePYsLine, PYOneTable);
     if (status == DataFileStatus::Ok)
-        status = loadLineTable(folder, kPYTwoFile, kPYTwoMinLine, parsePYTwoLine, PYTwoTable);
+        status = loadLineTable(folders, kPYTwoFile, kPYTwoMinLine, parsePYTwoLine, PYTwoTable);
     if (status == DataFileStatus::Ok)
         status =
-            loadLineTable(folder, kPYMultiFile, kPYMultiMinLine, parsePYMultiLine, PYMultiTable);
+            loadLineTable(folders, kPYMultiFile, kPYMultiMinLine, parsePYMultiLine, PYMultiTable);
     return status;
 }
 

@@ -93,7 +93,7 @@ struct PinyinTables {
     LineTable<orvcharsetpyMulti> PYMultiTable{1500};
 
     // PYs.dat (then the groups), PYOne.dat, PYTwo.dat, PYMulti.dat, through temporary files.
-    DataFileStatus load(const std::filesystem::path& folder);
+    DataFileStatus load(const TableFolders& folders);
 };
 
 }  // namespace quorvin::data

@@ -2,11 +2,11 @@
 
 namespace quorvin::data {
 
-DataFileStatus PracticeTables::load(const std::filesystem::path& programFolder) {
-    auto status = wubi.loadRawTables(programFolder);
-    if (status == DataFileStatus::Ok) status = wubi.loadRadicals(programFolder);
-    if (status == DataFileStatus::Ok) status = wubi.loadLineTables(programFolder);
-    if (status == DataFileStatus::Ok) status = pinyin.load(programFolder);
+DataFileStatus PracticeTables::load(const TableFolders& folders) {
+    auto status = wubi.loadRawTables(folders.data);
+    if (status == DataFileStatus::Ok) status = wubi.loadRadicals(folders.data);
+    if (status == DataFileStatus::Ok) status = wubi.loadLineTables(folders);
+    if (status == DataFileStatus::Ok) status = pinyin.load(folders);
     return status;
 }
 

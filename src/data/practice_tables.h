@@ -16,7 +16,7 @@ struct PracticeTables {
 
     // The start-up steps in their order: wb1.dat and wb2.dat whole, wbzg.dat deciphered in
     // memory, then the eight line tables, Wubi first. Stops at the first file that fails.
-    DataFileStatus load(const std::filesystem::path& programFolder);
+    DataFileStatus load(const TableFolders& folders);
 };
 
 }  // namespace quorvin::data

@@ -55,15 +55,15 @@ DataFileStatus WubiTables::loadRadicals(const std::filesystem::path& folder) {
     return DataFileStatus::Ok;
 }
 
-DataFileStatus WubiTables::loadLineTables(const std::filesystem::path& folder) {
-    auto status = loadLineTable(folder, kWbOneFile, kWbOneMinLine, parseWbOneLine, WbOneTable);
+DataFileStatus WubiTables::loadLineTables(const TableFolders& folders) {
+    auto status = loadLineTable(folders, kWbOneFile, kWbOneMinLine, parseWbOneLine, WbOneTable);
     if (status == DataFileStatus::Ok)
-        status = loadLineTable(folder, kWbsFile, kWbsMinLine, parseWbsLine, WbsTable);
+        status = loadLineTable(folders, kWbsFile, kWbsMinLine, parseWbsLine, WbsTable);
     if (status == DataFileStatus::Ok)
-        status = loadLineTable(folder, kWbTwoFile, kWbTwoMinLine, parseWbTwoLine, WbTwoTable);
+        status = loadLineTable(folders, kWbTwoFile, kWbTwoMinLine, parseWbTwoLine, WbTwoTable);
     if (status == DataFileStatus::Ok)
         status =
-            loadLineTable(folder, kWbMultiFile, kWbMultiMinLine, parseWbMultiLine, WbMultiTable);
+            loadLineTable(folders, kWbMultiFile, kWbMultiMinLine, parseWbMultiLine, WbMultiTable);
     return status;
 }
 

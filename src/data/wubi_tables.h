@@ -81,7 +81,7 @@ struct WubiTables {
     // wbzg.dat, deciphered in memory.
     DataFileStatus loadRadicals(const std::filesystem::path& folder);
     // wbOne.dat, wbs.dat, wbTwo.dat, wbMulti.dat in this order, through temporary files.
-    DataFileStatus loadLineTables(const std::filesystem::path& folder);
+    DataFileStatus loadLineTables(const TableFolders& folders);
 
     void releaseRawTables();
 };

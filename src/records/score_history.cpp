@@ -6,8 +6,9 @@
 
 namespace quorvin::records {
 
-ScoreHistory::ScoreHistory(ui::Platform& platform, std::filesystem::path file)
-    : platform_(platform), file_(std::move(file)) {}
+ScoreHistory::ScoreHistory(ui::Platform& platform, std::filesystem::path file,
+                           std::filesystem::path headerSource)
+    : platform_(platform), file_(std::move(file)), headerSource_(std::move(headerSource)) {}
 
 void ScoreHistory::recoverLeftover() {
     namespace fs = std::filesystem;
@@ -58,6 +59,13 @@ bool ScoreHistory::load() {
         case ScoreFile::LoadResult::Unreadable:
             return false;
         case ScoreFile::LoadResult::Missing:
+            if (!headerSource_.empty()) {
+                ScoreTable shipped;
+                if (ScoreFile(headerSource_).load(shipped) == ScoreFile::LoadResult::Read) {
+                    table_.ScoreHeader1 = shipped.ScoreHeader1;
+                    table_.ScoreHeader2 = shipped.ScoreHeader2;
+                }
+            }
             break;
         case ScoreFile::LoadResult::Read:
             if (const std::size_t line = file_.unreadFromLine()) {

@@ -13,7 +13,10 @@ namespace quorvin::records {
 // loses none; the file is only ever replaced whole.
 class ScoreHistory {
   public:
-    ScoreHistory(ui::Platform& platform, std::filesystem::path file);
+    // headerSource: a score file whose two header lines a new file starts with (the one the
+    // program folder ships, when the history lies elsewhere); none for an empty path.
+    ScoreHistory(ui::Platform& platform, std::filesystem::path file,
+                 std::filesystem::path headerSource = {});
 
     // Start-up: reads the file. A missing file gives an empty history, written at the next
     // save. Returns false when the file exists but cannot be read: start-up then ends, and
@@ -40,6 +43,7 @@ class ScoreHistory {
 
     ui::Platform& platform_;
     ScoreFile file_;
+    std::filesystem::path headerSource_;
     ScoreTable table_;
     bool loaded_ = false;
 };

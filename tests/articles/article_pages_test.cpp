@@ -120,7 +120,7 @@ TEST(ArticleList, ListsFilesByNameWithoutTheirLastExtension) {
     for (const char* name : {"b.doc", "a.txt", "第一课.part1.txt", "README", ".hidden.txt"})
         std::ofstream(folder / name) << "text";
     ArticleList list;
-    list.list(folder);
+    list.list({folder});
     std::vector<std::string> shown;
     for (const std::string& text : list.displayTexts())
         shown.push_back(ui::fromGbk(text));
@@ -131,7 +131,7 @@ TEST(ArticleList, ListsFilesByNameWithoutTheirLastExtension) {
     EXPECT_EQ(list.entryAt(5), nullptr);
     EXPECT_EQ(list.entryAt(-1), nullptr);
 
-    list.list(folder / "missing");
+    list.list({folder / "missing"});
     EXPECT_TRUE(list.entries().empty());
     std::filesystem::remove_all(folder);
 }
@@ -143,7 +143,7 @@ TEST(ArticleList, ListsMoreThan300FilesWhole) {
     for (int i = 0; i < 305; ++i)
         std::ofstream(folder / (std::to_string(1000 + i) + ".txt")) << "t";
     ArticleList list;
-    list.list(folder);
+    list.list({folder});
     ASSERT_EQ(list.entries().size(), 305u);
     EXPECT_EQ(list.entries()[299].displayText, "300.1299");
     EXPECT_EQ(list.entries().back().displayText, "305.1304");

@@ -26,7 +26,7 @@ TEST(ShippedArticles, EachFolderHoldsEnoughGbkTextsWithWindowsLineEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
         articles::ArticleList list;
-        list.list(builtProgramFolder() / c.folder);
+        list.list({builtProgramFolder() / c.folder});
         EXPECT_GE(list.entries().size(), c.least);
         std::size_t characters = 0, typeable = 0;
         for (const auto& entry : list.entries()) {

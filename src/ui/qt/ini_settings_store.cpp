@@ -27,6 +27,9 @@ IniSettingsStore::IniSettingsStore(const std::filesystem::path& iniFile) {
         writable_ = false;
         return;
     }
+    // The first run of an installed program: the learner's configuration folder may not
+    // exist yet, and start-up writes the defaults at once.
+    if (type == fs::file_type::not_found) fs::create_directories(iniFile.parent_path(), error);
     const QString path = QString::fromStdString(iniFile.string());
     const QFileInfo info(path);
     settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
