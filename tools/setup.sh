@@ -25,6 +25,8 @@ packages=(
   opencc libopencc-data
   # sources of the shipped articles, for tools/import/import_articles.py
   fortunes-zh miscfiles
+  # the installed program: icons drawn from their SVG, the Debian package and its checks
+  librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
 )
 
 # npm (with Node.js) only where no npm is installed: a machine may have its own Node.js.

@@ -21,6 +21,10 @@ for preset in ci sanitize; do
   (cd "build/$preset" && ctest --output-on-failure -j"$jobs")
 done
 
+# The Debian package of the warnings-as-errors build, checked by lintian.
+echo "== package"
+tools/package.sh build/ci
+
 # The threads of the article hints, under the thread sanitizer (their test needs no data).
 echo "== tsan build"
 cmake --preset tsan

@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -a "$built"/. "$work"/
 pid=
+scores="$work/orvScore.dat"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -71,17 +72,25 @@ eventually() {
   "$@"
 }
 radio_group1() { shown 5 4 353 126; }
+# Clicks 开始 and waits for the session look. A click that comes while the machine is busy (a
+# learner's first start builds their font cache) can be lost: then it is made once more.
+start_session() {
+  click 358 482
+  eventually session_look || click 358 482
+  eventually session_look || fail "Start did not switch to the session look"
+}
 
 # After a 30-second session: waits for its time-out, quits through the menu and puts the one
 # score line the session added into $last.
+# The score file is $scores, the program folder's own unless a scenario says otherwise.
 timed_out_score_line() {
   for _ in $(seq 30); do radio_group1 && break; sleep 1; done
   radio_group1 || fail "the 30-second session did not end by itself"
   quit_through_menu
   wait_exit
   [[ $code -eq 0 ]] || fail "exit code $code after 退出系统"
-  [[ $(wc -l < "$work/orvScore.dat") -eq $((lines_before + 1)) ]] || fail "no new score line"
-  last=$(tail -n 1 "$work/orvScore.dat" | tr -d '\r\n')
+  [[ $(wc -l < "$scores") -eq $((lines_before + 1)) ]] || fail "no new score line"
+  last=$(tail -n 1 "$scores" | tr -d '\r\n')
 }
 # A column of $last from byte $1 + 1, 20 bytes, as UTF-8 without blanks.
 field() { printf '%s' "$last" | cut -b "$(($1 + 1))-$(($1 + 20))" | iconv -f GBK -t UTF-8 | tr -d ' '; }
@@ -122,7 +131,7 @@ drill30)
   "$work/quorvin" &
   pid=$!
   main_window
-  click 358 482                   # 开始: the first type and duration, a 30-second letter drill
+  start_session                   # the first type and duration, a 30-second letter drill
   xdotool type --delay 120 'abcdxyzabcd'
   sleep 29
   timed_out_score_line
@@ -139,7 +148,7 @@ wubi13)
   pid=$!
   main_window
   click 187 49                    # the type 一级简码, third column, second row
-  click 358 482                   # 开始
+  start_session
   codes=$(printf '%s ' {a..y})
   end=$((SECONDS + 28))
   while ((SECONDS < end)); do xdotool type --delay 40 "$codes"; done
@@ -286,6 +295,45 @@ fullscreen)
   quit_through_menu
   wait_exit
   [[ $code -eq 0 ]] || fail "exit code $code after 退出系统"
+  ;;
+installed)
+  # Installed as the package installs it, into a folder the learner cannot write to, and run by
+  # an ordinary user through the command on the PATH: a 30-second drill is recorded in the
+  # learner's data folder, the settings in their configuration folder, and nothing is written
+  # into the program folder.
+  root="$work/root" home="$work/home"
+  DESTDIR="$root" cmake --install "$(dirname "$built")" --prefix /usr >/dev/null
+  program="$root/usr/lib/quorvin"
+  mkdir -p "$home"
+  cp "$XAUTHORITY" "$home/.Xauthority"
+  learner=()
+  if [[ $(id -u) -eq 0 ]]; then
+    chmod 755 "$work"
+    chown -R 65534:65534 "$home"
+    learner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    chmod -R a-w "$root"
+  fi
+  shipped=$(cd "$program" && find . -printf '%p %s %T@ %m\n' | sort)
+  export HOME="$home" XAUTHORITY="$home/.Xauthority"
+  unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR
+  scores="$home/.local/share/quorvin/orvScore.dat"
+  lines_before=2
+  "${learner[@]}" "$root/usr/bin/quorvin" &
+  pid=$!
+  main_window
+  start_session                   # a 30-second letter drill
+  xdotool type --delay 120 'abcdxyzabcd'
+  sleep 29
+  timed_out_score_line
+  [[ $(printf '%s' "$last" | wc -c) -eq 360 && $last == abc* ]] || fail "the new line: $last"
+  [[ $(head -n 1 "$scores" | iconv -f GBK -t UTF-8) == *打字成绩记录* ]] ||
+    fail "the new score file lacks the shipped header"
+  grep -q '^Ornvale\\Quorvin\\Interval=5' "$home/.config/quorvin/Quorvin.ini" ||
+    fail "no settings in the configuration folder"
+  [[ -z $(find "$home/.local/share/quorvin" -name '*Temp.dat') ]] || fail "temporary files left"
+  [[ $(cd "$program" && find . -printf '%p %s %T@ %m\n' | sort) == "$shipped" ]] ||
+    fail "the program folder changed"
   ;;
 missing_library)
   rm "$work/wbrc2.dll"
