@@ -1,7 +1,11 @@
 #include "records/score_store.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "ui/gbk.h"
@@ -10,8 +14,9 @@ namespace quorvin::records {
 
 namespace {
 
-// Entries never straddle two chunks, so a chunk must hold the widest one.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+// Entries never straddle two chunks, so a chunk must hold the widest one. A chunk is one huge
+// page where the system gives them: a full table then takes 45 page faults, not 23,000.
+constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 static_assert(kChunkBytes >= ScoreLineWidth);
 
 constexpr std::size_t index(ScoreField field) {
@@ -121,7 +126,9 @@ orvScoreSet ScoreTable::at(int position) const {
 
 char* ScoreTable::allocate(std::size_t bytes) {
     if (chunks_.empty() || usedInLastChunk_ + bytes > kChunkBytes) {
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(kChunkBytes));
+        chunks_.emplace_back(static_cast<char*>(std::aligned_alloc(kChunkBytes, kChunkBytes)));
+        if (!chunks_.back()) throw std::bad_alloc();
+        ::madvise(chunks_.back().get(), kChunkBytes, MADV_HUGEPAGE);
         usedInLastChunk_ = 0;
     }
     char* at = chunks_.back().get() + usedInLastChunk_;

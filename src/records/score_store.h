@@ -98,7 +98,10 @@ class ScoreTable {
     const Slot& slot(int position) const;
 
     std::vector<Slot> slots_;
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    struct FreeChunk {
+        void operator()(char* chunk) const { std::free(chunk); }
+    };
+    std::vector<std::unique_ptr<char[], FreeChunk>> chunks_;
     std::size_t usedInLastChunk_ = 0;
 };
 
