@@ -47,8 +47,13 @@ window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Quorvin .*----ab
   { echo "FAIL: no Quorvin window" >&2; exit 1; }
 sleep 2
 [[ -n $shot ]] && DISPLAY=$display import -window root "$shot"
-DISPLAY=$display xdotool windowclose "$window"
-sleep 2
+# 退出, then its menu's last item 退出系统: the window closes as a learner closes it.
+info=$(DISPLAY=$display xwininfo -id "$window")
+x=$(awk '/Absolute upper-left X/{print $4}' <<<"$info") y=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
+DISPLAY=$display xdotool mousemove $((x + 751)) $((y + 482)) click 1
+sleep 1
+DISPLAY=$display xdotool key Up Return
+sleep 3
 for file in .config/quorvin/Quorvin.ini .local/share/quorvin/orvScore.dat; do
   [[ -s $target/home/learner/$file ]] || { echo "FAIL: no ~/$file after the run" >&2; exit 1; }
 done

@@ -160,6 +160,38 @@ TEST(DamagedTables, ADrillNeverShowsAGarbledTarget) {
     }
 }
 
+// An article takes its text from its file, and only its hints from the tables: over a damaged
+// hint table it goes on, and the hint lines show clean text or nothing.
+TEST(DamagedTables, AnArticleGoesOnWithCleanHintsOrNone) {
+    const std::pair<int, std::vector<const char*>> hintTables[] = {
+        {21, {"PYOne.dat", "PYTwo.dat", "PYMulti.dat"}},
+        {22, {"wbOne.dat", "wbTwo.dat", "wbMulti.dat"}},
+    };
+    for (const auto& [type, files] : hintTables) {
+        for (const char* file : files) {
+            for (const Damage& damage : kDamages) {
+                if (damage.expect == Expect::OnlyTheGoodOne) continue;
+                SCOPED_TRACE(std::string(file) + ", type " + std::to_string(type) + ": " +
+                             damage.what);
+                const DrillTable table{type, file, true, "", ""};
+                RunningProgram run([&](TempProgramFolder& f) { damage.apply(f, table); });
+                run.chooseArticle(type, "春晓.txt", gbk("春眠不觉晓，处处闻啼鸟。") + "\r\n");
+                run.start(type);
+                ASSERT_TRUE(run.form().sessionShown());
+                run.form().commitText(gbk("春眠"));
+                auto& board = run.program->boards().articleBoard();
+                ASSERT_TRUE(run.platform.pumpUntil(
+                    [&] { return board.HintWorkerState() == drills::HintWorkerState::Idle; }));
+                for (ui::Label* hint :
+                     {&run.form().Label5, &run.form().Label8, &run.form().Label16})
+                    EXPECT_TRUE(isCleanText(utf8(hint->caption()))) << utf8(hint->caption());
+                run.escape();
+                EXPECT_FALSE(run.form().sessionShown());
+            }
+        }
+    }
+}
+
 // The check that keeps damage off the board passes every target the shipped tables hold, so
 // the draws from them are exactly as before.
 TEST(DamagedTables, EveryShippedTargetIsUsable) {
