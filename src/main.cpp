@@ -23,10 +23,12 @@ int main(int argc, char** argv) {
         platform, quorvin::app::chooseFolders(QCoreApplication::applicationDirPath().toStdString(),
                                               home(QStandardPaths::GenericConfigLocation),
                                               home(QStandardPaths::GenericDataLocation)));
-    if (!program.FormCreate() || platform.terminated()) return 1;
-
+    // The files are read while the window is built; the window shows only once start-up
+    // has taken them, and not at all when it failed.
+    program.startReadingFiles();
     platform.setMainForm(program.form());
     quorvin::ui::qt::FormView window(program.form(), platform);
+    if (!program.FormCreate() || platform.terminated()) return 1;
     window.show();
     return application.exec();
 }

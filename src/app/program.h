@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "app/about_box.h"
@@ -32,6 +33,10 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // Starts the file work of start-up (the resource libraries, the tables, the score file) on
+    // a thread of its own, in the start-up order, so that the window can be built meanwhile.
+    // FormCreate waits for it, and does it itself when it was not started.
+    void startReadingFiles();
     // The start-up sequence. Returns false when a step failed: the learner has been told, the
     // application has been asked to end, and nothing was written.
     bool FormCreate();
@@ -75,6 +80,8 @@ class Program {
     void showMenuAtCursor(ui::PopupMenu& menu);
     // A start-up failure: message, then the application ends without saving.
     bool failStartup(const char* message);
+    // The file steps of start-up, stopping at the first that fails; its message, or none.
+    const char* readFiles();
     void tellOfFilesLeftInTheProgramFolder();
     // The leave menu's user window and score query window.
     void N7Click();
@@ -97,6 +104,7 @@ class Program {
     session::SessionClock clock_;
     DisplayMode displayMode_{form_, platform_, LineLimit, GameStartLeft};
     std::unique_ptr<TForm2> aboutBox_;
+    std::future<const char*> filesRead_;
     records::ScoreHistory scoreHistory_{platform_, folders_.scoreFile(),
                                         folders_.scoreHeaderSource()};
     records::UserList users_{settings_.UsersText, settings_.CurrentUser};

@@ -14,11 +14,14 @@ const char* tableFailureMessage(data::DataFileStatus status) {
 
 }  // namespace
 
-bool Program::FormCreate() {
-    LineLimit = 86;
-    form_.setImeMode(ui::ImeMode::Closed);
+void Program::startReadingFiles() {
+    filesRead_ = std::async(std::launch::async, [this] { return readFiles(); });
+}
 
-    if (!resources_.load(folders_.programFolder)) return failStartup("打开声音文件失败！");
+// Touches nothing the window's thread uses meanwhile: the libraries, tables and history are
+// only read once start-up has waited for this.
+const char* Program::readFiles() {
+    if (!resources_.load(folders_.programFolder)) return "打开声音文件失败！";
     // An installed run writes the temporary files into the learner's data folder, made here
     // on first use; a folder that cannot be made refuses them like any other.
     if (folders_.installed()) {
@@ -27,10 +30,19 @@ bool Program::FormCreate() {
     }
     if (const auto status = tables_.load(folders_.tableFolders());
         status != data::DataFileStatus::Ok)
-        return failStartup(tableFailureMessage(status));
-    tellOfFilesLeftInTheProgramFolder();
+        return tableFailureMessage(status);
+    scoreHistory_.read();
+    return nullptr;
+}
 
-    if (!scoreHistory_.load()) return failStartup("读取成绩文件失败！");
+bool Program::FormCreate() {
+    LineLimit = 86;
+    form_.setImeMode(ui::ImeMode::Closed);
+
+    if (!filesRead_.valid()) startReadingFiles();
+    if (const char* failure = filesRead_.get()) return failStartup(failure);
+    tellOfFilesLeftInTheProgramFolder();
+    if (!scoreHistory_.report()) return failStartup("读取成绩文件失败！");
 
     SettingsKey = platform_.openSettingsStore(folders_.settingsFile());
     if (!readSettings(*SettingsKey, settings_))

@@ -29,10 +29,10 @@ void ScoreHistory::recoverLeftover() {
     if (whole && more > 0) {
         fs::rename(leftoverPath, file_.path(), error);
         if (!error) {
-            platform_.messageBox(
-                ui::toGbk("上次保存成绩时程序被中断。保存到一半的成绩文件是完整的，其中新的" +
-                          std::to_string(more) + "条成绩已经恢复。"),
-                ui::toGbk("提示"), ui::MessageIcon::Information);
+            notices_.emplace_back(
+                "上次保存成绩时程序被中断。保存到一半的成绩文件是完整的，其中新的" +
+                    std::to_string(more) + "条成绩已经恢复。",
+                ui::MessageIcon::Information);
             return;
         }
     }
@@ -44,20 +44,29 @@ void ScoreHistory::recoverLeftover() {
     }
     // Cut off while written, or holding fewer results (a save after deletions, or one cut at a
     // line's end): which history is the newer cannot be told, so the old one stands.
-    platform_.messageBox(
-        ui::toGbk(whole ? "上次保存成绩时程序被中断，留下的 orvScore.dat.tmp "
-                          "比成绩文件少了成绩，没有使用；"
-                          "成绩文件 orvScore.dat 是中断前的。"
-                        : "上次保存成绩时程序被中断，留下的 orvScore.dat.tmp "
-                          "没有写完，没有使用；成绩文件 orvScore.dat 是中断前的。"),
-        ui::toGbk("提示"), ui::MessageIcon::Warning);
+    tell(whole ? "上次保存成绩时程序被中断，留下的 orvScore.dat.tmp "
+                 "比成绩文件少了成绩，没有使用；"
+                 "成绩文件 orvScore.dat 是中断前的。"
+               : "上次保存成绩时程序被中断，留下的 orvScore.dat.tmp "
+                 "没有写完，没有使用；成绩文件 orvScore.dat 是中断前的。");
+}
+
+void ScoreHistory::tell(std::string text) {
+    notices_.emplace_back(std::move(text), ui::MessageIcon::Warning);
 }
 
 bool ScoreHistory::load() {
+    read();
+    return report();
+}
+
+void ScoreHistory::read() {
+    notices_.clear();
     recoverLeftover();
-    switch (file_.load(table_)) {
+    readResult_ = file_.load(table_);
+    switch (readResult_) {
         case ScoreFile::LoadResult::Unreadable:
-            return false;
+            break;
         case ScoreFile::LoadResult::Missing:
             if (!headerSource_.empty()) {
                 ScoreTable shipped;
@@ -70,16 +79,21 @@ bool ScoreHistory::load() {
         case ScoreFile::LoadResult::Read:
             if (const std::size_t line = file_.unreadFromLine()) {
                 const std::string number = std::to_string(line);
-                const std::string text =
-                    table_.full() ? "成绩文件 orvScore.dat 超过1000000条成绩，从第" + number +
-                                        "行起的成绩没有读入，会原样保留在文件末尾。"
-                                  : "成绩文件 orvScore.dat 的第" + number +
-                                        "行不是一条成绩，从这一行起的内容没有读入，"
-                                        "会原样保留在文件末尾。";
-                platform_.messageBox(ui::toGbk(text), ui::toGbk("提示"), ui::MessageIcon::Warning);
+                tell(table_.full() ? "成绩文件 orvScore.dat 超过1000000条成绩，从第" + number +
+                                         "行起的成绩没有读入，会原样保留在文件末尾。"
+                                   : "成绩文件 orvScore.dat 的第" + number +
+                                         "行不是一条成绩，从这一行起的内容没有读入，"
+                                         "会原样保留在文件末尾。");
             }
             break;
     }
+}
+
+bool ScoreHistory::report() {
+    for (const auto& [text, icon] : notices_)
+        platform_.messageBox(ui::toGbk(text), ui::toGbk("提示"), icon);
+    notices_.clear();
+    if (readResult_ == ScoreFile::LoadResult::Unreadable) return false;
     loaded_ = true;
     return true;
 }

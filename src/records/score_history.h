@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "records/score_file.h"
 #include "records/score_store.h"
@@ -20,8 +23,13 @@ class ScoreHistory {
 
     // Start-up: reads the file. A missing file gives an empty history, written at the next
     // save. Returns false when the file exists but cannot be read: start-up then ends, and
-    // nothing is ever saved over the history on disk.
+    // nothing is ever saved over the history on disk. The same as read() then report().
     bool load();
+    // The file work of load(), which tells the learner nothing, so it may run on a thread of
+    // its own while the window is built.
+    void read();
+    // What read() found, told to the learner on the window's thread; load()'s result.
+    bool report();
     // A finished session's result: appended, then saved at once. False when the table is
     // full (the result is dropped) or the file could not be written (the result stays in
     // the table for the next save); the learner is told either way.
@@ -40,11 +48,16 @@ class ScoreHistory {
     // same number, it is removed; otherwise it is left alone and the learner is told that it
     // was not used.
     void recoverLeftover();
+    // A notice for report(), with a warning icon.
+    void tell(std::string text);
 
     ui::Platform& platform_;
     ScoreFile file_;
     std::filesystem::path headerSource_;
     ScoreTable table_;
+    ScoreFile::LoadResult readResult_ = ScoreFile::LoadResult::Missing;
+    // What read() found that the learner must hear of, in order.
+    std::vector<std::pair<std::string, ui::MessageIcon>> notices_;
     bool loaded_ = false;
 };
 

@@ -24,6 +24,8 @@ struct Installation {
 
     Installation() {
         program.copyAllDataFromBuild();
+        // What the package ships: a run in the build's folder may have left its settings.
+        fs::remove(program.path() / "Quorvin.ini");
         for (const char* articles : {"English", "Chinese"})
             fs::copy(builtProgramFolder() / articles, program.path() / articles,
                      fs::copy_options::recursive);
