@@ -170,7 +170,7 @@ void RawWriteAndSync(benchmark::State& state) {
 
 void Save(benchmark::State& state) {
     Fixture& f = fixture();
-    const records::ScoreFile target(f.folder.path() / "saved.dat");
+    records::ScoreFile target(f.folder.path() / "saved.dat");
     const double rawWriteSeconds = quorvin::bench::medianSeconds(3, [&] { f.writeRawAndSync(); });
     timeAgainst(state, f.rawReadSeconds, "x_raw_read", [&] {
         if (!target.save(f.table)) state.SkipWithError("save failed");
@@ -178,6 +178,32 @@ void Save(benchmark::State& state) {
     state.counters["x_raw_write_sync"] =
         state.counters["x_raw_read"] * f.rawReadSeconds / rawWriteSeconds;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes()));
+}
+
+// A result added after a session with the full history on disk: the file is added to in
+// place and flushed, not rewritten; measured against a frame of a 60 Hz screen.
+void RecordAResult(benchmark::State& state) {
+    Fixture& f = fixture();
+    const fs::path copy = f.folder.path() / "growing.dat";
+    fs::copy_file(f.file, copy, fs::copy_options::overwrite_existing);
+    records::ScoreFile file(copy);
+    records::ScoreTable table;
+    if (file.load(table) != records::ScoreFile::LoadResult::Read) state.SkipWithError("load");
+    const records::orvScoreSet result{"abc",
+                                      ui::toGbk("英文(大)"),
+                                      "0:1:0",
+                                      ui::toGbk("57字"),
+                                      "98.25%",
+                                      "1",
+                                      ui::toGbk("57字/分"),
+                                      ui::toGbk("2026年12月11日9时3分 星期五"),
+                                      ""};
+    constexpr double kFrameSeconds = 1.0 / 60;
+    timeAgainst(state, kFrameSeconds, "x_frame", [&] {
+        table.append(result);
+        if (!file.append(table, table.ScoreCount())) state.SkipWithError("append failed");
+    });
+    fs::remove(copy);
 }
 
 void QueryAll(benchmark::State& state) {
@@ -256,6 +282,7 @@ BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RecordAResult)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(QueryAll)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(QueryOneUser)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(SortColumn)

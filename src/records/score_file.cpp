@@ -30,10 +30,23 @@ std::filesystem::path ScoreFile::temporaryPath() const {
     return temp;
 }
 
+std::optional<ScoreFile::Identity> ScoreFile::identityOf(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    // The last byte must end a line, or a new line would be glued to the last one.
+    char last = '\n';
+    if (status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) != 1) return std::nullopt;
+    if (last != '\n') return std::nullopt;
+    return Identity{static_cast<std::uint64_t>(status.st_dev),
+                    static_cast<std::uint64_t>(status.st_ino), status.st_size,
+                    status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
 ScoreFile::LoadResult ScoreFile::load(ScoreTable& table) {
     table = ScoreTable();
     unreadRest_.clear();
     unreadFromLine_ = 0;
+    known_.reset();
 
     // Not blocking: a FIFO in the file's place would hold the start-up forever in open().
     Descriptor file(::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -76,6 +89,7 @@ ScoreFile::LoadResult ScoreFile::load(ScoreTable& table) {
             table.appendFields(fields);
         }
     }
+    if (!lines.failed() && unreadRest_.empty()) known_ = identityOf(file.get());
     if (lines.failed()) {
         table = ScoreTable();
         unreadRest_.clear();
@@ -85,7 +99,8 @@ ScoreFile::LoadResult ScoreFile::load(ScoreTable& table) {
     return LoadResult::Read;
 }
 
-bool ScoreFile::save(const ScoreTable& table) const {
+bool ScoreFile::save(const ScoreTable& table) {
+    known_.reset();
     const std::filesystem::path temp = temporaryPath();
     // Made afresh, never through a link or into a file someone left there: whatever stands at
     // that name is removed (a link, not what it points to) and the new file created exclusively.
@@ -106,11 +121,35 @@ bool ScoreFile::save(const ScoreTable& table) const {
         if (!table.deleted(position)) writeEntryLine(out, table, position);
     out.append(unreadRest_);
     const bool written = out.flush() && ::fsync(file.get()) == 0;
+    const std::optional<Identity> identity =
+        written && unreadRest_.empty() ? identityOf(file.get()) : std::nullopt;
     if (!file.close() || !written || ::rename(temp.c_str(), file_.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
     syncFolderOf(file_);
+    known_ = identity;
+    return true;
+}
+
+bool ScoreFile::append(const ScoreTable& table, int from) {
+    if (!known_) return false;
+    Descriptor file(
+        ::open(file_.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid() || identityOf(file.get()) != known_) {
+        known_.reset();
+        return false;
+    }
+    BlockWriter out(file.get());
+    for (int position = from; position <= table.ScoreCount(); ++position)
+        if (!table.deleted(position)) writeEntryLine(out, table, position);
+    if (!out.flush() || ::fsync(file.get()) != 0) {
+        // What did reach the file goes again: the old file stands as it was.
+        if (::ftruncate(file.get(), known_->size) == 0) ::fsync(file.get());
+        known_.reset();
+        return false;
+    }
+    known_ = identityOf(file.get());
     return true;
 }
 

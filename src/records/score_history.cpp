@@ -64,6 +64,7 @@ void ScoreHistory::read() {
     notices_.clear();
     recoverLeftover();
     readResult_ = file_.load(table_);
+    saved();
     switch (readResult_) {
         case ScoreFile::LoadResult::Unreadable:
             break;
@@ -106,7 +107,20 @@ bool ScoreHistory::record(const orvScoreSet& result) {
                              ui::toGbk("错误"), ui::MessageIcon::Error);
         return false;
     }
+    // The usual case: the file holds everything before this result, so the result is added
+    // at its end, at once, however long the history.
+    const int position = table_.ScoreCount();
+    if (savedCount_ == position - 1 && savedRemovals_ == table_.removals() &&
+        file_.append(table_, position)) {
+        saved();
+        return true;
+    }
     return saveOrTell("保存打字成绩失败！原有的成绩文件没有改动，本次成绩会在退出时再次保存。");
+}
+
+void ScoreHistory::saved() {
+    savedCount_ = table_.ScoreCount();
+    savedRemovals_ = table_.removals();
 }
 
 bool ScoreHistory::save() {
@@ -115,7 +129,10 @@ bool ScoreHistory::save() {
 }
 
 bool ScoreHistory::saveOrTell(const char* failureMessage) {
-    if (file_.save(table_)) return true;
+    if (file_.save(table_)) {
+        saved();
+        return true;
+    }
     platform_.messageBox(ui::toGbk(failureMessage), ui::toGbk("错误"), ui::MessageIcon::Error);
     return false;
 }

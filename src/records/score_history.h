@@ -50,6 +50,8 @@ class ScoreHistory {
     void recoverLeftover();
     // A notice for report(), with a warning icon.
     void tell(std::string text);
+    // Marks the table as on disk, as it stands now.
+    void saved();
 
     ui::Platform& platform_;
     ScoreFile file_;
@@ -59,6 +61,9 @@ class ScoreHistory {
     // What read() found that the learner must hear of, in order.
     std::vector<std::pair<std::string, ui::MessageIcon>> notices_;
     bool loaded_ = false;
+    // What the file holds: the table up to this position, with the removals made so far.
+    int savedCount_ = 0;
+    std::uint64_t savedRemovals_ = 0;
 };
 
 }  // namespace quorvin::records

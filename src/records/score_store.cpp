@@ -170,12 +170,14 @@ void ScoreTable::reserve(int entries) {
 void ScoreTable::clear(int position) {
     slot(position);  // range check
     slots_[static_cast<std::size_t>(position - 1)].lengths = {};
+    ++removals_;
 }
 
 void ScoreTable::clearAll() {
     slots_.clear();
     chunks_.clear();
     usedInLastChunk_ = 0;
+    ++removals_;
 }
 
 }  // namespace quorvin::records

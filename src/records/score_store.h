@@ -88,6 +88,8 @@ class ScoreTable {
     void clear(int position);
     // Clears every entry and sets ScoreCount() to 0.
     void clearAll();
+    // How many times entries were cleared: a file written before holds what is gone now.
+    std::uint64_t removals() const { return removals_; }
 
   private:
     struct Slot {
@@ -103,6 +105,7 @@ class ScoreTable {
     };
     std::vector<std::unique_ptr<char[], FreeChunk>> chunks_;
     std::size_t usedInLastChunk_ = 0;
+    std::uint64_t removals_ = 0;
 };
 
 }  // namespace quorvin::records

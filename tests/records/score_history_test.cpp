@@ -1,12 +1,17 @@
 // The score history in a run: start-up reads it, every result and the shutdown write it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "app/program.h"
+#include "file_size_limit.h"
 #include "headless_platform.h"
 #include "mkdata/score_file.h"
 #include "program_folder.h"
+#include "records/score_query_window.h"
 #include "records_fixtures.h"
 #include "running_program.h"
 
@@ -15,6 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using records::ScoreField;
+
+// Deletes abc's 英文(大) results through the score query window, as a learner does.
+void deleteTheFirstResult(RunningProgram& run) {
+    run.platform.modalScripts.push_back([](ui::Form& form) {
+        auto& query = dynamic_cast<records::TForm3&>(form);
+        query.ComboBox1.choose(1);  // abc
+        query.ComboBox2.choose(1);  // 英文(大)
+        query.Button3.click();
+    });
+    run.platform.messageAnswers.push_back(ui::MessageAnswer::Yes);
+    for (auto& item : run.form().PopupMenu2.items())
+        if (item.name == "N8") item.onClick();
+    run.platform.messages.clear();
+}
 
 const std::string kTwoResults =
     scoreFile({result("abc", "英文(大)", "8字"), result("bob", "五笔文章", "100字", "岳阳楼记")});
@@ -52,6 +71,71 @@ TEST(ScoreHistory, AResultReachesTheFileAtOnceWithOneMoreFixedLine) {
     EXPECT_EQ(run.folder.read("orvScore.dat"), kTwoResults + entryLine(record));
     EXPECT_FALSE(fs::exists(run.folder / "orvScore.dat.tmp"));
     EXPECT_TRUE(run.platform.messages.empty());
+}
+
+// A result is added at the end of the file in place when the file holds exactly the history
+// before it; otherwise the whole history is written anew. Either way the file is the old
+// history plus the result, and nothing deleted comes back.
+TEST(ScoreHistory, AResultIsAddedInPlaceOnlyToTheFileAsItWasRead) {
+    const auto first = result("abc", "英文(大)", "8字");
+    const auto second = result("bob", "五笔文章", "100字", "岳阳楼记");
+    const auto added = result("abc", "数字练习", "57字");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(RunningProgram&)> meanwhile;
+        bool inPlace;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"as read", kTwoResults, {}, true, kTwoResults + entryLine(added)},
+        {"a result deleted meanwhile", kTwoResults, deleteTheFirstResult, false,
+         scoreFile({second, added})},
+        {"changed by someone else", kTwoResults,
+         [&](RunningProgram& run) { run.folder.write("orvScore.dat", scoreFile({first})); }, false,
+         kTwoResults + entryLine(added)},
+        {"its last line without a line end",
+         kTwoResults.substr(0, kTwoResults.size() - 2),
+         {},
+         false,
+         kTwoResults + entryLine(added)},
+        {"a line it could not read",
+         kTwoResults + "x\r\n",
+         {},
+         false,
+         kTwoResults + entryLine(added) + "x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunningProgram run(withScoreFile(c.file));
+        run.platform.messages.clear();
+        if (c.meanwhile) c.meanwhile(run);
+        struct stat before {};
+        ::stat((run.folder / "orvScore.dat").c_str(), &before);
+        ASSERT_TRUE(run.program->recordScore(added));
+        struct stat after {};
+        ::stat((run.folder / "orvScore.dat").c_str(), &after);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+        EXPECT_EQ(run.folder.read("orvScore.dat"), c.expected);
+        EXPECT_TRUE(run.platform.messages.empty());
+    }
+}
+
+// A disk that fills while a result is added leaves the file as it was, and says so.
+TEST(ScoreHistory, AResultThatDoesNotFitLeavesTheFileAsItWas) {
+    RunningProgram run(withScoreFile(kTwoResults));
+    {
+        FileSizeLimit full(kTwoResults.size() + 100);
+        EXPECT_FALSE(run.program->recordScore(result("abc", "数字练习", "57字")));
+    }
+    EXPECT_EQ(run.folder.read("orvScore.dat"), kTwoResults);
+    ASSERT_EQ(run.platform.messages.size(), 1u);
+    EXPECT_EQ(run.platform.messages[0].caption, "错误");
+    // The next result finds room and brings the one before with it.
+    EXPECT_TRUE(run.program->recordScore(result("abc", "数字练习", "60字")));
+    EXPECT_EQ(run.folder.read("orvScore.dat"), kTwoResults +
+                                                   entryLine(result("abc", "数字练习", "57字")) +
+                                                   entryLine(result("abc", "数字练习", "60字")));
 }
 
 TEST(ScoreHistory, ARunThatEndsWithoutShutdownKeepsItsResults) {
@@ -182,6 +266,8 @@ TEST(ScoreHistory, AnUnwritableProgramFolderKeepsTheOldFileAndTellsTheLearner) {
     RunningProgram run(withScoreFile(kTwoResults));
     // As root nothing is read-only; a directory where the new file must go stops the write.
     fs::create_directory(run.folder / "orvScore.dat.tmp");
+    // A deleted result makes the history one to write whole, not one to add to.
+    deleteTheFirstResult(run);
     EXPECT_FALSE(run.program->recordScore(result("abc", "英文(大)")));
     ASSERT_EQ(run.platform.messages.size(), 1u);
     EXPECT_EQ(run.platform.messages[0].caption, "错误");
