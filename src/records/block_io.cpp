@@ -14,11 +14,14 @@ namespace {
 constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
 
 // A small file needs no block of the full size: zeroing one is most of a small load.
-std::size_t firstBlockBytes(int fd) {
+std::size_t firstBlockBytes(off_t bytes) {
     constexpr std::size_t kSmallest = std::size_t{64} << 10;
+    return std::clamp(static_cast<std::size_t>(bytes) + 1, kSmallest, kBlockBytes);
+}
+
+off_t fileEnd(int fd) {
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return kBlockBytes;
-    return std::clamp(static_cast<std::size_t>(status.st_size) + 1, kSmallest, kBlockBytes);
+    return ::fstat(fd, &status) == 0 ? status.st_size : 0;
 }
 
 std::string_view withoutCarriageReturn(std::string_view line) {
@@ -36,11 +39,16 @@ bool Descriptor::close() {
     return ::close(std::exchange(fd_, -1)) == 0;
 }
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(firstBlockBytes(fd) + ReadAhead) {}
+LineReader::LineReader(int fd, off_t from, off_t to)
+    : fd_(fd),
+      bufferOffset_(from),
+      to_(to < 0 ? fileEnd(fd) : to),
+      buffer_(firstBlockBytes(to_ - from) + ReadAhead) {}
 
 bool LineReader::next(std::string_view& line, std::string_view& withEnd) {
     for (;;) {
         const char* from = buffer_.data() + begin_;
+        lineOffset_ = bufferOffset_ + static_cast<off_t>(begin_);
         if (const void* lf = std::memchr(from, '\n', end_ - begin_)) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
             withEnd = {from, length + 1};
@@ -61,10 +69,12 @@ bool LineReader::next(std::string_view& line, std::string_view& withEnd) {
 
 void LineReader::appendRest(std::string& to) {
     to.append(buffer_.data() + begin_, end_ - begin_);
+    bufferOffset_ += static_cast<off_t>(end_);
     begin_ = end_ = 0;
     while (!atEnd_ && !failed_) {
         fill();
         to.append(buffer_.data(), end_);
+        bufferOffset_ += static_cast<off_t>(end_);
         end_ = 0;
     }
 }
@@ -74,11 +84,19 @@ void LineReader::fill() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        bufferOffset_ += static_cast<off_t>(begin_);
         begin_ = 0;
     }
     if (end_ == capacity()) buffer_.resize(capacity() * 2 + ReadAhead);
+    const off_t at = bufferOffset_ + static_cast<off_t>(end_);
+    const std::size_t wanted =
+        std::min(capacity() - end_, static_cast<std::size_t>(std::max<off_t>(to_ - at, 0)));
+    if (wanted == 0) {
+        atEnd_ = true;
+        return;
+    }
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, capacity() - end_);
+        const ssize_t n = ::pread(fd_, buffer_.data() + end_, wanted, at);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) failed_ = true;
         if (n == 0) atEnd_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,12 +35,16 @@ class LineReader {
   public:
     static constexpr std::size_t ReadAhead = 512;
 
-    explicit LineReader(int fd);
+    // The lines of a regular file from byte `from` up to byte `to` (its end for -1); two
+    // readers of one descriptor may read two ranges at once.
+    explicit LineReader(int fd, off_t from = 0, off_t to = -1);
 
     // The next line without its line end (LF or CR LF), and the same with it. False at the
-    // end of the file or when reading failed (see failed()).
+    // end of the range or when reading failed (see failed()).
     bool next(std::string_view& line, std::string_view& withEnd);
-    // Everything not yet handed out, to the end of the file.
+    // Where in the file the line last handed out begins.
+    off_t lineOffset() const { return lineOffset_; }
+    // Everything not yet handed out, to the end of the range.
     void appendRest(std::string& to);
     bool failed() const { return failed_; }
 
@@ -47,6 +53,10 @@ class LineReader {
     void fill();
 
     int fd_;
+    // The file offset of buffer_[0], and where the range ends.
+    off_t bufferOffset_;
+    off_t to_;
+    off_t lineOffset_ = 0;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

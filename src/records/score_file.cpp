@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <thread>
 
 #include "records/block_io.h"
 #include "records/score_line.h"
@@ -42,6 +45,65 @@ std::optional<ScoreFile::Identity> ScoreFile::identityOf(int fd) {
                     status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
+namespace {
+
+// Where a scan of lines stopped before the end of its range, if it did.
+struct Scan {
+    std::size_t lines = 0;          // lines taken, header lines included
+    std::size_t stoppedAtLine = 0;  // counted from the first line of the range; 0: not stopped
+    off_t stoppedAt = 0;            // the byte where that line begins
+};
+
+// Reads the lines of a range into the table: the two header lines first when the range begins
+// the file, then entries, stopping at a line that is no entry or when the table is full.
+Scan scanLines(LineReader& lines, ScoreTable& table, bool withHeaders) {
+    Scan scan;
+    std::string_view line;
+    std::string_view withEnd;
+    std::array<std::string_view, ScoreFieldCount> fields;
+    const std::size_t headers = withHeaders ? 2 : 0;
+    while (lines.next(line, withEnd)) {
+        const std::size_t number = ++scan.lines;
+        // A line that holds a CR is no line of ours (a file with CR-only line ends is one such
+        // line), and a last line without its line end that is shorter than an entry was cut
+        // off: both are kept as they are, unread, rather than read as broken records.
+        const bool foreign =
+            line.find('\r') != std::string_view::npos ||
+            (number > headers && withEnd.size() == line.size() && line.size() < ScoreLineWidth);
+        if (!foreign && number == 1 && headers) {
+            table.ScoreHeader1 = line;
+        } else if (!foreign && number == 2 && headers) {
+            table.ScoreHeader2 = line;
+        } else if (foreign || line.size() < kShortestEntryLine || table.full()) {
+            scan.stoppedAtLine = number;
+            scan.stoppedAt = lines.lineOffset();
+            --scan.lines;
+            break;
+        } else {
+            readEntryLine(line, fields);
+            table.appendFields(fields);
+        }
+    }
+    return scan;
+}
+
+// Files from this size on are read by two threads, half each.
+constexpr off_t kSplitBytes = off_t{16} << 20;
+
+// The start of the first line at or after the middle of the file, or 0 when there is none.
+off_t middleLineStart(int fd, off_t size) {
+    std::array<char, 4096> window;
+    for (off_t at = size / 2; at < size; at += static_cast<off_t>(window.size())) {
+        const ssize_t n = ::pread(fd, window.data(), window.size(), at);
+        if (n <= 0) return 0;
+        if (const void* lf = std::memchr(window.data(), '\n', static_cast<std::size_t>(n)))
+            return at + (static_cast<const char*>(lf) - window.data()) + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 ScoreFile::LoadResult ScoreFile::load(ScoreTable& table) {
     table = ScoreTable();
     unreadRest_.clear();
@@ -58,39 +120,55 @@ ScoreFile::LoadResult ScoreFile::load(ScoreTable& table) {
     table.reserve(static_cast<int>(
         std::min<off_t>(status.st_size / (ScoreLineWidth + 2), ScoreTable::Capacity)));
 
-    LineReader lines(file.get());
-    std::string_view line;
-    std::string_view withEnd;
-    std::array<std::string_view, ScoreFieldCount> fields;
-    for (std::size_t number = 1; lines.next(line, withEnd); ++number) {
-        // A line that holds a CR is no line of ours (a file with CR-only line ends is one such
-        // line), and a last line without its line end that is shorter than an entry was cut
-        // off: both are kept as they are, unread, rather than read as broken records.
-        const bool foreign =
-            line.find('\r') != std::string_view::npos ||
-            (number > 2 && withEnd.size() == line.size() && line.size() < ScoreLineWidth);
-        if (foreign) {
-            unreadFromLine_ = number;
-            unreadRest_ = withEnd;
-            lines.appendRest(unreadRest_);
-            break;
-        }
-        if (number == 1) {
-            table.ScoreHeader1 = line;
-        } else if (number == 2) {
-            table.ScoreHeader2 = line;
-        } else if (line.size() < kShortestEntryLine || table.full()) {
-            unreadFromLine_ = number;
-            unreadRest_ = withEnd;
-            lines.appendRest(unreadRest_);
-            break;
-        } else {
-            readEntryLine(line, fields);
-            table.appendFields(fields);
+    // A long history is read as two halves at once, on both cores. The second half's
+    // entries follow the first's unless the first stopped early (then they are unread too)
+    // or the two hold more than the table takes (then the whole file is read in one go).
+    const off_t middle =
+        status.st_size >= kSplitBytes ? middleLineStart(file.get(), status.st_size) : 0;
+    bool failed = false;
+    Scan scan;
+    bool readWhole = middle == 0;
+    if (!readWhole) {
+        ScoreTable second;
+        second.reserve(static_cast<int>((status.st_size - middle) / (ScoreLineWidth + 2)));
+        Scan secondScan;
+        bool secondFailed = false;
+        std::thread reader([&] {
+            LineReader lines(file.get(), middle, status.st_size);
+            secondScan = scanLines(lines, second, false);
+            secondFailed = lines.failed();
+        });
+        LineReader lines(file.get(), 0, middle);
+        scan = scanLines(lines, table, true);
+        failed = lines.failed();
+        reader.join();
+        failed = failed || secondFailed;
+        if (!failed && scan.stoppedAtLine == 0) {
+            if (table.ScoreCount() + second.ScoreCount() > ScoreTable::Capacity) {
+                table = ScoreTable();
+                readWhole = true;
+            } else {
+                table.appendTable(std::move(second));
+                scan = {scan.lines + secondScan.lines,
+                        secondScan.stoppedAtLine ? scan.lines + secondScan.stoppedAtLine : 0,
+                        secondScan.stoppedAt};
+            }
         }
     }
-    if (!lines.failed() && unreadRest_.empty()) known_ = identityOf(file.get());
-    if (lines.failed()) {
+    if (readWhole) {
+        LineReader lines(file.get());
+        scan = scanLines(lines, table, true);
+        failed = lines.failed();
+    }
+    // What follows a stop is kept verbatim, for the next save.
+    if (!failed && scan.stoppedAtLine != 0) {
+        unreadFromLine_ = scan.stoppedAtLine;
+        LineReader rest(file.get(), scan.stoppedAt, status.st_size);
+        rest.appendRest(unreadRest_);
+        failed = rest.failed();
+    }
+    if (!failed && unreadRest_.empty()) known_ = identityOf(file.get());
+    if (failed) {
         table = ScoreTable();
         unreadRest_.clear();
         unreadFromLine_ = 0;

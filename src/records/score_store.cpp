@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -165,6 +166,22 @@ bool ScoreTable::append(const orvScoreSet& record) {
 
 void ScoreTable::reserve(int entries) {
     slots_.reserve(static_cast<std::size_t>(std::clamp(entries, 0, Capacity)));
+}
+
+void ScoreTable::appendTable(ScoreTable&& other) {
+    // The other's entries keep their places in its chunks, which now come after these.
+    const auto base = static_cast<std::uint32_t>(chunks_.size() * kChunkBytes);
+    slots_.reserve(slots_.size() + other.slots_.size());
+    for (Slot s : other.slots_) {
+        s.offset += base;
+        slots_.push_back(s);
+    }
+    if (!other.chunks_.empty()) {
+        std::move(other.chunks_.begin(), other.chunks_.end(), std::back_inserter(chunks_));
+        usedInLastChunk_ = other.usedInLastChunk_;
+    }
+    removals_ += other.removals_;
+    other = ScoreTable();
 }
 
 void ScoreTable::clear(int position) {

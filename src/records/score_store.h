@@ -83,6 +83,9 @@ class ScoreTable {
 
     // Makes room for this many entries in all, so appending up to it does not move the table.
     void reserve(int entries);
+    // Adds another table's entries after these, taking its storage; the two hold no more
+    // than the capacity.
+    void appendTable(ScoreTable&& other);
 
     // Clears the nine fields of one entry; the others keep their positions.
     void clear(int position);

@@ -170,12 +170,13 @@ TEST_F(ScoreFileTest, ALineOfTenBytesIsAnEntry) {
 }
 
 TEST_F(ScoreFileTest, EntriesBeyondTheCapacityAreKeptUnreadInTheFile) {
-    // Ten-byte lines keep a file of a million entries small.
+    // Twenty-byte lines keep a file of a million entries small, yet long enough (22 MB) to be
+    // read in two halves, which together hold too many.
     std::string bytes = scoreFile({});
-    bytes.reserve(bytes.size() + (ScoreTable::Capacity + 2) * 12);
+    bytes.reserve(bytes.size() + (ScoreTable::Capacity + 2) * 22);
     for (int i = 0; i < ScoreTable::Capacity; ++i)
-        bytes += "user      \r\n";
-    const std::string beyond = "beyond 1  \r\nbeyond 2  \r\n";
+        bytes += "user                \r\n";
+    const std::string beyond = "beyond 1            \r\nbeyond 2            \r\n";
     ASSERT_EQ(load(bytes + beyond), ScoreFile::LoadResult::Read);
     EXPECT_EQ(table.ScoreCount(), ScoreTable::Capacity);
     EXPECT_EQ(file.unreadFromLine(), static_cast<std::size_t>(ScoreTable::Capacity) + 3);
@@ -183,6 +184,46 @@ TEST_F(ScoreFileTest, EntriesBeyondTheCapacityAreKeptUnreadInTheFile) {
     for (int position = 1; position < ScoreTable::Capacity; ++position)
         table.clear(position);
     EXPECT_EQ(saved(), scoreFile({}) + "user" + std::string(356, ' ') + "\r\n" + beyond);
+}
+
+// A long file is read in two halves at once; neither where they meet nor where reading stops
+// shows in what is read, and a save writes the file back byte for byte.
+TEST_F(ScoreFileTest, ALongHistoryIsReadInTwoHalvesAsInOne) {
+    constexpr int kEntries = 50'000;  // 18 MB
+    std::vector<std::string> lines;
+    for (int i = 0; i < kEntries; ++i)
+        lines.push_back(entryLine(result(("user" + std::to_string(i % 97)).c_str(), "英文(大)",
+                                         (std::to_string(i) + "字").c_str())));
+    struct Case {
+        const char* what;
+        int foreignBefore;  // the entry a line that is no entry stands before, from 1; or 0
+        bool lastLineCut;
+    };
+    const Case cases[] = {
+        {"whole", 0, false},
+        {"stopped early in the first half", 10, false},
+        {"stopped where the halves meet", kEntries / 2, false},
+        {"stopped in the second half", 30'000, false},
+        {"its last line cut", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = scoreFile({});
+        for (int i = 0; i < kEntries; ++i) {
+            if (i + 1 == c.foreignBefore) bytes += "x\r\n";
+            bytes += lines[static_cast<std::size_t>(i)];
+        }
+        if (c.lastLineCut) bytes.resize(bytes.size() - 100);
+        ASSERT_EQ(load(bytes), ScoreFile::LoadResult::Read);
+        const int read = c.foreignBefore ? c.foreignBefore - 1 : kEntries - c.lastLineCut;
+        ASSERT_EQ(table.ScoreCount(), read);
+        EXPECT_EQ(file.unreadFromLine(),
+                  c.foreignBefore || c.lastLineCut ? static_cast<std::size_t>(read) + 3 : 0u);
+        for (const int position : {1, read / 2, read / 2 + 1, read})
+            EXPECT_EQ(entryLine(table.at(position)), lines[static_cast<std::size_t>(position - 1)])
+                << position;
+        EXPECT_EQ(saved(), bytes);
+    }
 }
 
 TEST_F(ScoreFileTest, AFifoInTheFilesPlaceIsUnreadableAtOnce) {
