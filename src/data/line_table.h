@@ -26,7 +26,12 @@ class LineTable {
         return entries_[static_cast<std::size_t>(position) - 1];
     }
 
-    void clear() { entries_.clear(); }
+    // Empties the table and makes room for all its capacity at once: tables are filled to it,
+    // and growing by doubling would hold two copies at the peak and leave a third unused.
+    void clear() {
+        entries_.clear();
+        entries_.reserve(static_cast<std::size_t>(capacity_));
+    }
     // Ignored once the table is full.
     void append(Entry entry) {
         if (!full()) entries_.push_back(std::move(entry));

@@ -15,8 +15,9 @@ namespace quorvin::records {
 
 namespace {
 
-// Entries never straddle two chunks, so a chunk must hold the widest one. A chunk is one huge
-// page where the system gives them: a full table then takes 45 page faults, not 23,000.
+// Entries never straddle two chunks, so a chunk must hold the widest one. A chunk after the
+// first is one huge page where the system gives them: a full table then takes about 560 page
+// faults, not 23,000.
 constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 static_assert(kChunkBytes >= ScoreLineWidth);
 
@@ -127,9 +128,11 @@ orvScoreSet ScoreTable::at(int position) const {
 
 char* ScoreTable::allocate(std::size_t bytes) {
     if (chunks_.empty() || usedInLastChunk_ + bytes > kChunkBytes) {
+        // A huge page is resident whole: a short history keeps to small pages.
+        const bool longHistory = !chunks_.empty();
         chunks_.emplace_back(static_cast<char*>(std::aligned_alloc(kChunkBytes, kChunkBytes)));
         if (!chunks_.back()) throw std::bad_alloc();
-        ::madvise(chunks_.back().get(), kChunkBytes, MADV_HUGEPAGE);
+        if (longHistory) ::madvise(chunks_.back().get(), kChunkBytes, MADV_HUGEPAGE);
         usedInLastChunk_ = 0;
     }
     char* at = chunks_.back().get() + usedInLastChunk_;
