@@ -42,18 +42,18 @@ void MediaResources::unloadWavRes() {
     WavResModule.reset();
 }
 
-std::span<const std::uint8_t> MediaResources::fetch(ResourceModule module, std::string_view type,
-                                                    std::string_view name) const {
+std::vector<std::uint8_t> MediaResources::fetch(ResourceModule module, std::string_view type,
+                                                std::string_view name) const {
     const auto& library = moduleOf(*this, module);
     if (!library) return {};
     return library->fetch(type, name);
 }
 
-std::span<const std::uint8_t> MediaResources::sound(std::string_view name) const {
+std::vector<std::uint8_t> MediaResources::sound(std::string_view name) const {
     return fetch(ResourceModule::WavRes, kSoundType, name);
 }
 
-std::span<const std::uint8_t> MediaResources::animation(std::int32_t n) const {
+std::vector<std::uint8_t> MediaResources::animation(std::int32_t n) const {
     if (n == 0) return {};
     return fetch(animationModule(n), kAnimationType, animationResourceName(n));
 }

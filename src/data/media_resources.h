@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/resource_library.h"
 
@@ -46,14 +46,14 @@ struct MediaResources {
     // Shutdown releases the sounds; the animation libraries stay until the process ends.
     void unloadWavRes();
 
-    std::span<const std::uint8_t> fetch(ResourceModule module, std::string_view type,
-                                        std::string_view name) const;
+    std::vector<std::uint8_t> fetch(ResourceModule module, std::string_view type,
+                                    std::string_view name) const;
 
     // A "WAV" resource of WavRes.dll: the hit and error sounds and the syllables.
-    std::span<const std::uint8_t> sound(std::string_view name) const;
+    std::vector<std::uint8_t> sound(std::string_view name) const;
 
     // Key-stroke animation n; number 0 means none and is never looked up.
-    std::span<const std::uint8_t> animation(std::int32_t n) const;
+    std::vector<std::uint8_t> animation(std::int32_t n) const;
 };
 
 }  // namespace quorvin::data

@@ -6,7 +6,6 @@
 
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,11 +52,9 @@ std::optional<std::vector<std::uint8_t>> readEntry(zip_t* zip, zip_uint64_t inde
 struct ResourceLibrary::Archive {
     explicit Archive(zip_t* opened) : zip(opened) {}
 
-    // libzip handles are not thread-safe; the mutex covers the handle and the cache together.
+    // libzip handles are not thread-safe.
     std::mutex mutex;
     std::unique_ptr<zip_t, ZipDiscard> zip;
-    // Node-based, so a cached entry never moves when others are added.
-    std::unordered_map<zip_uint64_t, std::vector<std::uint8_t>> entries;
 };
 
 ResourceLibrary::ResourceLibrary(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
@@ -74,8 +71,8 @@ std::optional<ResourceLibrary> ResourceLibrary::load(const std::filesystem::path
     return ResourceLibrary(std::make_unique<Archive>(zip));
 }
 
-std::span<const std::uint8_t> ResourceLibrary::fetch(std::string_view type,
-                                                     std::string_view name) const {
+std::vector<std::uint8_t> ResourceLibrary::fetch(std::string_view type,
+                                                 std::string_view name) const {
     if (!archive_ || type.empty() || name.empty()) return {};
     // The separator must stay unambiguous, and libzip takes C strings.
     if (type.find('/') != std::string_view::npos || type.find('\0') != std::string_view::npos ||
@@ -93,14 +90,7 @@ std::span<const std::uint8_t> ResourceLibrary::fetch(std::string_view type,
     if (index < 0) index = zip_name_locate(zip, entryName.c_str(), ZIP_FL_NOCASE);
     if (index < 0) return {};
 
-    const auto key = static_cast<zip_uint64_t>(index);
-    auto cached = archive_->entries.find(key);
-    if (cached == archive_->entries.end()) {
-        auto bytes = readEntry(zip, key);
-        if (!bytes) return {};
-        cached = archive_->entries.emplace(key, std::move(*bytes)).first;
-    }
-    return cached->second;
+    return readEntry(zip, static_cast<zip_uint64_t>(index)).value_or(std::vector<std::uint8_t>());
 }
 
 }  // namespace quorvin::data

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace quorvin::data {
 
 // One resource library: a ZIP archive whose entries are named TYPE/NAME. It is opened once and
-// read on demand; an entry is decompressed on its first fetch and kept, so the bytes handed out
-// stay put for as long as the library lives (a sound may still be playing from them).
+// read on demand; each fetch decompresses its entry into bytes of the caller's own (a sound
+// takes a few tens of microseconds), so a long run holds no more than what is in use.
 class ResourceLibrary {
   public:
     // Fails when the file is missing, empty or not a readable ZIP archive.
@@ -25,8 +25,8 @@ class ResourceLibrary {
 
     // The bytes of resource TYPE/NAME, empty when it is absent or unreadable. Names match
     // without regard to ASCII case, as resource names always have. Safe to call from several
-    // threads; the span survives moves of the library and later fetches.
-    std::span<const std::uint8_t> fetch(std::string_view type, std::string_view name) const;
+    // threads.
+    std::vector<std::uint8_t> fetch(std::string_view type, std::string_view name) const;
 
   private:
     struct Archive;

@@ -15,7 +15,7 @@ namespace {
 using quorvin::testing::TempProgramFolder;
 using test::bytesOf;
 
-std::string textOf(std::span<const std::uint8_t> bytes) {
+std::string textOf(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 

@@ -31,10 +31,6 @@ std::vector<std::uint8_t> payload(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
-std::vector<std::uint8_t> copyOf(std::span<const std::uint8_t> bytes) {
-    return {bytes.begin(), bytes.end()};
-}
-
 TEST(ResourceLibraryLoad, AcceptsAZipArchive) {
     TempProgramFolder folder;
     test::writeZip(folder / "lib.dll", {{"WAV/Sound", bytesOf("RIFF")}});
@@ -94,16 +90,16 @@ class ResourceLibraryFetch : public ::testing::Test {
 };
 
 TEST_F(ResourceLibraryFetch, ReturnsTheExactBytesOfTheEntry) {
-    EXPECT_EQ(copyOf(library_->fetch("WAV", "MyWAVabc")), expected("WAV/MyWAVabc"));
-    EXPECT_EQ(copyOf(library_->fetch("WAV", "MyWAVywerror")), expected("WAV/MyWAVywerror"));
-    EXPECT_EQ(copyOf(library_->fetch("GIF", "MywbGIF17")), expected("GIF/MywbGIF17"));
+    EXPECT_EQ((library_->fetch("WAV", "MyWAVabc")), expected("WAV/MyWAVabc"));
+    EXPECT_EQ((library_->fetch("WAV", "MyWAVywerror")), expected("WAV/MyWAVywerror"));
+    EXPECT_EQ((library_->fetch("GIF", "MywbGIF17")), expected("GIF/MywbGIF17"));
 }
 
 TEST_F(ResourceLibraryFetch, MatchesNamesWithoutRegardToCase) {
     const auto exact = library_->fetch("WAV", "MyWAVabc");
     const auto folded = library_->fetch("wav", "MYWAVABC");
     ASSERT_FALSE(folded.empty());
-    EXPECT_EQ(folded.data(), exact.data());
+    EXPECT_EQ(folded, exact);
 }
 
 TEST_F(ResourceLibraryFetch, AnswersNothingForWhatIsNotThere) {
@@ -129,29 +125,22 @@ TEST_F(ResourceLibraryFetch, AnswersNothingForWhatIsNotThere) {
         EXPECT_TRUE(library_->fetch(miss.type, miss.name).empty());
     }
     // The misses left the library working, and a separator inside a name is just a byte.
-    EXPECT_EQ(copyOf(library_->fetch("WAV", "MyWAVabc")), expected("WAV/MyWAVabc"));
-    EXPECT_EQ(copyOf(library_->fetch("INFO", "Deep/Name")), expected("INFO/Deep/Name"));
+    EXPECT_EQ((library_->fetch("WAV", "MyWAVabc")), expected("WAV/MyWAVabc"));
+    EXPECT_EQ((library_->fetch("INFO", "Deep/Name")), expected("INFO/Deep/Name"));
 }
 
-TEST_F(ResourceLibraryFetch, BytesStayValidAcrossLaterFetchesAndMoves) {
+TEST_F(ResourceLibraryFetch, AMovedLibraryStillAnswers) {
     const auto first = library_->fetch("WAV", "MyWAVabc");
     ASSERT_FALSE(first.empty());
-    for (int i = 1; i <= 40; ++i) {
-        ASSERT_FALSE(library_->fetch("GIF", "MywbGIF" + std::to_string(i)).empty());
-    }
     ResourceLibrary moved = std::move(*library_);
     library_.reset();
-    const auto again = moved.fetch("WAV", "MyWAVabc");
-
-    EXPECT_EQ(again.data(), first.data());
-    EXPECT_EQ(again.size(), first.size());
-    EXPECT_EQ(copyOf(first), expected("WAV/MyWAVabc"));
+    EXPECT_EQ(moved.fetch("WAV", "MyWAVabc"), first);
+    EXPECT_EQ(first, expected("WAV/MyWAVabc"));
 }
 
 TEST_F(ResourceLibraryFetch, ConcurrentFetchesAgree) {
-    // Two threads walk the entries in opposite orders, so most entries are first fetched by
-    // one thread while the other is filling the cache with another.
-    std::vector<std::span<const std::uint8_t>> seen[2];
+    // Two threads walk the entries in opposite orders, so the two read the one archive at once.
+    std::vector<std::vector<std::uint8_t>> seen[2];
     std::latch start(2);
     const auto walk = [&](int who) {
         start.arrive_and_wait();
@@ -166,15 +155,13 @@ TEST_F(ResourceLibraryFetch, ConcurrentFetchesAgree) {
     walk(0);
     other.join();
 
-    // Every answer for an entry, from either thread and any round, is the one cached copy.
     for (int k = 0; k < 40; ++k) {
         const int i = k + 1;
         SCOPED_TRACE(i);
-        const auto canonical = seen[0][k];
-        EXPECT_EQ(copyOf(canonical), expected("GIF/MywbGIF" + std::to_string(i)));
+        const auto wanted = expected("GIF/MywbGIF" + std::to_string(i));
         for (int round = 0; round < 3; ++round) {
-            EXPECT_EQ(seen[0][round * 40 + k].data(), canonical.data());
-            EXPECT_EQ(seen[1][round * 40 + 39 - k].data(), canonical.data());
+            EXPECT_EQ(seen[0][static_cast<std::size_t>(round * 40 + k)], wanted);
+            EXPECT_EQ(seen[1][static_cast<std::size_t>(round * 40 + 39 - k)], wanted);
         }
     }
 }
@@ -197,7 +184,7 @@ TEST(ResourceLibraryDamage, ADamagedEntryIsAbsentAndTheOthersStillRead) {
     auto library = ResourceLibrary::load(folder / "lib.dll");
     ASSERT_TRUE(library.has_value());
     EXPECT_TRUE(library->fetch("WAV", "Hurt").empty());
-    EXPECT_EQ(copyOf(library->fetch("WAV", "Good")), good);
+    EXPECT_EQ((library->fetch("WAV", "Good")), good);
 }
 
 }  // namespace

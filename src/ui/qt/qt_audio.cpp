@@ -140,9 +140,9 @@ void QtAudio::playWave(std::span<const std::uint8_t> wave) {
     const auto image = parseWave(wave);
     if (!image || !device_.isFormatSupported(image->format)) return;
     stopWave();
-    // The bytes belong to the loaded resource library and outlive the sound.
-    samples_ = QByteArray::fromRawData(reinterpret_cast<const char*>(image->samples),
-                                       static_cast<qsizetype>(image->size));
+    // A copy: the caller's bytes need not outlive the sound.
+    samples_ = QByteArray(reinterpret_cast<const char*>(image->samples),
+                          static_cast<qsizetype>(image->size));
     buffer_ = std::make_unique<QBuffer>(&samples_);
     buffer_->open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device_, image->format);
