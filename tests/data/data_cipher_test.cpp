@@ -62,13 +62,17 @@ TEST(DataCipherBlock, TextbookTeaDoesNotReadTheFiles) {
 }
 
 TEST(DataCipherFile, WordsAreLittleEndianAndBlocksIndependent) {
-    // Two identical blocks give identical output: no chaining between blocks.
-    std::vector<std::uint8_t> in = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
+    // Identical blocks give identical output: no chaining between blocks, whether a block is
+    // deciphered with seven others side by side or on its own at the end.
+    std::vector<std::uint8_t> in;
+    for (int block = 0; block < 9; ++block)
+        in.insert(in.end(), {1, 2, 3, 4, 5, 6, 7, 8});
     const auto out = decipher(in);
     const std::vector<std::uint8_t> expected = {0x22, 0xDC, 0x95, 0x24, 0x19, 0x7D, 0x09, 0xC1};
-    ASSERT_EQ(out.size(), 16u);
-    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 8), expected);
-    EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 8, out.end()), expected);
+    ASSERT_EQ(out.size(), 72u);
+    for (std::size_t at = 0; at < out.size(); at += 8)
+        EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + at, out.begin() + at + 8), expected)
+            << "block " << at / 8;
 }
 
 TEST(DataCipherFile, LengthsRoundUpToWholeBlocks) {

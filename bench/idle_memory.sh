@@ -1,0 +1,54 @@
+#!/bin/sh
+# Peak resident memory at the idle window: the trainer of a built program folder with a score
+# history of 10,000 results, and tipp10 (Debian package) beside it, each three seconds after
+# its window appeared, under a virtual X display. Prints both peaks and their ratio.
+#
+#   bench/idle_memory.sh PROGRAM_FOLDER
+#
+# Needs xvfb, xdotool, python3 and tipp10. The trainer runs in a copy of the folder, so the
+# build's own files stay as they are.
+set -eu
+
+folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER}" && pwd)
+command -v tipp10 >/dev/null || { echo "tipp10 is not installed (apt-get install tipp10)" >&2; exit 1; }
+
+work=$(mktemp -d)
+display=":$((200 + $$ % 500))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY="$display"
+until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
+
+cp -a "$folder" "$work/trainer"
+python3 - "$work/trainer/orvScore.dat" <<'PY'
+import sys
+widths = [100, 20, 20, 20, 20, 20, 20, 40, 100]
+with open(sys.argv[1], "ab") as out:
+    for i in range(10000):
+        fields = ["abc", "英文(大)", "0:1:0", f"{i}字", "98.33%", "2", "120字/分",
+                  "2026年12月9日13时5分 星期三", ""]
+        out.write(b"".join(f.encode("gbk").ljust(w, b" ") for f, w in zip(fields, widths)) + b"\r\n")
+PY
+mkdir -p "$work/tipp10/.config/TIPP10"
+printf '[main]\ncheck_illustration=false\nlanguage_layout=us_qwerty_win\nlanguage_lesson=en_us_qwerty\n' \
+    >"$work/tipp10/.config/TIPP10/TIPP10.conf"
+
+# The peak resident memory in kB of a program (home folder, command) at its idle window.
+peak() {
+    home=$1
+    shift
+    HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb "$@" >"$home/out.log" 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+    sleep 3
+    kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$kb"
+}
+
+peak "$work/trainer" "$work/trainer/quorvin" >/dev/null  # fills the caches once
+trainer=$(peak "$work/trainer" "$work/trainer/quorvin")
+tipp10=$(peak "$work/tipp10" tipp10)
+echo "peak at the idle window: trainer $((trainer / 1024)) MB (10,000 results), tipp10 $((tipp10 / 1024)) MB, ratio $(awk "BEGIN { printf \"%.2f\", $trainer / $tipp10 }")"
