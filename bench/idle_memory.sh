@@ -10,15 +10,7 @@
 set -eu
 
 folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER}" && pwd)
-command -v tipp10 >/dev/null || { echo "tipp10 is not installed (apt-get install tipp10)" >&2; exit 1; }
-
-work=$(mktemp -d)
-display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
+. "$(dirname "$0")/beside_tipp10.sh"
 
 cp -a "$folder" "$work/trainer"
 python3 - "$work/trainer/orvScore.dat" <<'PY'
@@ -30,9 +22,6 @@ with open(sys.argv[1], "ab") as out:
                   "2026年12月9日13时5分 星期三", ""]
         out.write(b"".join(f.encode("gbk").ljust(w, b" ") for f, w in zip(fields, widths)) + b"\r\n")
 PY
-mkdir -p "$work/tipp10/.config/TIPP10"
-printf '[main]\ncheck_illustration=false\nlanguage_layout=us_qwerty_win\nlanguage_lesson=en_us_qwerty\n' \
-    >"$work/tipp10/.config/TIPP10/TIPP10.conf"
 
 # The peak resident memory in kB of a program (home folder, command) at its idle window.
 peak() {

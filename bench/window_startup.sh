@@ -9,28 +9,15 @@
 # the same machine load; one unmeasured run of each first fills the disk cache and lets tipp10
 # create its lesson database. Each program gets a home folder of its own, so no user's
 # settings are read or written. The window is polled every 5 ms: `xdotool search --sync`
-# polls only twice a second, too coarse for this. The server must not reset when its last
-# client leaves, or a program starting in that moment finds no display.
+# polls only twice a second, too coarse for this.
 set -eu
 
 folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER [RUNS]}" && pwd)
 runs=${2:-11}
 trainer="$folder/quorvin"
 [ -x "$trainer" ] || { echo "no trainer in $folder" >&2; exit 1; }
-command -v tipp10 >/dev/null || { echo "tipp10 is not installed (apt-get install tipp10)" >&2; exit 1; }
-
-work=$(mktemp -d)
-display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
-
-mkdir -p "$work/trainer" "$work/tipp10/.config/TIPP10"
-# Without this tipp10 opens an introduction dialog before its main window.
-printf '[main]\ncheck_illustration=false\nlanguage_layout=us_qwerty_win\nlanguage_lesson=en_us_qwerty\n' \
-    >"$work/tipp10/.config/TIPP10/TIPP10.conf"
+. "$(dirname "$0")/beside_tipp10.sh"
+mkdir -p "$work/trainer"
 
 # Milliseconds from the start of the program (home folder, command) to its first visible
 # window; the program is ended afterwards.
