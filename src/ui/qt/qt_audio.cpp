@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace quorvin::ui::qt {
@@ -62,28 +64,45 @@ std::optional<PcmImage> parseWave(std::span<const std::uint8_t> wave) {
     return std::nullopt;
 }
 
+// The media framework takes tens of milliseconds to start, which the first window does not
+// need: the Qt player is made once the event loop runs, and what was asked of it before is
+// done then. Until then the player answers with the state asked for.
 class MediaPlayer final : public ui::MusicPlayer {
   public:
-    explicit MediaPlayer(const QAudioDevice& device) : output_(device) {
-        player_.setAudioOutput(&output_);
+    explicit MediaPlayer(const QAudioDevice& device) : device_(device) {
+        QTimer::singleShot(0, &context_, [this] { make(); });
     }
 
     void open(const std::filesystem::path& file) override {
         const QString path = QString::fromStdString(file.string());
         ready_ = QFileInfo(path).isFile();
-        player_.setSource(ready_ ? QUrl::fromLocalFile(path) : QUrl());
+        source_ = ready_ ? QUrl::fromLocalFile(path) : QUrl();
+        if (player_) player_->setSource(source_);
     }
     void play() override {
         if (!ready_) return;
-        player_.setPosition(0);
-        player_.play();
+        wanted_ = Mode::Playing;
+        if (!player_) return;
+        player_->setPosition(0);
+        player_->play();
     }
-    void stop() override { player_.stop(); }
-    void pause() override { player_.pause(); }
-    void resume() override { player_.play(); }
+    void stop() override {
+        wanted_ = Mode::Stopped;
+        if (player_) player_->stop();
+    }
+    void pause() override {
+        if (wanted_ == Mode::Playing) wanted_ = Mode::Paused;
+        if (player_) player_->pause();
+    }
+    void resume() override {
+        if (wanted_ == Mode::Paused) wanted_ = Mode::Playing;
+        if (player_) player_->play();
+    }
     Mode mode() const override {
-        if (!ready_ || player_.mediaStatus() == QMediaPlayer::InvalidMedia) return Mode::NotReady;
-        switch (player_.playbackState()) {
+        if (!ready_) return Mode::NotReady;
+        if (!player_) return wanted_;
+        if (player_->mediaStatus() == QMediaPlayer::InvalidMedia) return Mode::NotReady;
+        switch (player_->playbackState()) {
             case QMediaPlayer::PlayingState:
                 return Mode::Playing;
             case QMediaPlayer::PausedState:
@@ -95,8 +114,21 @@ class MediaPlayer final : public ui::MusicPlayer {
     }
 
   private:
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    void make() {
+        output_ = std::make_unique<QAudioOutput>(device_);
+        player_ = std::make_unique<QMediaPlayer>();
+        player_->setAudioOutput(output_.get());
+        player_->setSource(source_);
+        if (ready_ && wanted_ != Mode::Stopped) player_->play();
+        if (ready_ && wanted_ == Mode::Paused) player_->pause();
+    }
+
+    QObject context_;
+    QAudioDevice device_;
+    QUrl source_;
+    Mode wanted_ = Mode::Stopped;
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
     bool ready_ = false;
 };
 
