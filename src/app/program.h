@@ -104,10 +104,11 @@ class Program {
     session::SessionClock clock_;
     DisplayMode displayMode_{form_, platform_, LineLimit, GameStartLeft};
     std::unique_ptr<TForm2> aboutBox_;
-    std::future<const char*> filesRead_;
     records::ScoreHistory scoreHistory_{platform_, folders_.scoreFile(),
                                         folders_.scoreHeaderSource()};
     records::UserList users_{settings_.UsersText, settings_.CurrentUser};
+    // Last, so that it is waited for before anything its thread fills goes.
+    std::future<const char*> filesRead_;
 };
 
 }  // namespace quorvin::app
