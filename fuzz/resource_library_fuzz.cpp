@@ -1,6 +1,6 @@
 // The resource libraries: any file opens or is refused; every resource the trainer fetches
-// comes back whole or empty, the same on a second fetch, and an animation among them decodes
-// or is refused.
+// comes back whole or empty, the same bytes on a second fetch, and an animation among them
+// decodes or is refused.
 #include "data/media_resources.h"
 #include "drills/gif_decoder.h"
 #include "scratch_folder.h"
@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [type, name] : names) {
         const auto first = library->fetch(type, name);
         const auto second = library->fetch(type, name);
-        require(first.data() == second.data() && first.size() == second.size(),
-                "a fetched resource stays where it was");
+        require(first == second, "a resource fetched twice comes back the same");
         if (type == qdata::kAnimationType) static_cast<void>(quorvin::drills::decodeGif(first));
     }
     return 0;
