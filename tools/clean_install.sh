@@ -13,9 +13,12 @@ chmod 755 "$target"  # the root of the new system: everyone must reach it
 display=:$((90 + RANDOM % 9))
 xvfb=
 cleanup() {
+  pkill -KILL -f "^$target" 2>/dev/null || true
+  chroot "$target" pkill -KILL -u learner 2>/dev/null || true
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
   umount "$target/tmp/.X11-unix" "$target/proc" 2>/dev/null || true
-  rm -rf "$target"
+  # Never into a mount left behind: the host's X sockets are bound into the new system.
+  rm -rf --one-file-system "$target"
 }
 trap cleanup EXIT
 

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kSettingsFileName = "Quorvin.ini";
 // The folder the program's own files take in the learner's homes.
 constexpr const char* kOwnFolderName = "quorvin";
+// Laid into the program folder by the install step only: a folder holding it is installed even
+// for a user who may write to it (root), so that even `sudo quorvin` leaves it as shipped.
+constexpr const char* kInstalledMarkName = "installed";
 
 // Whether a regular file has a third line; only its first block is read.
 bool holdsMoreThanTwoLines(const fs::path& file) {
@@ -75,7 +78,9 @@ ProgramFolders installedFolders(const fs::path& program, const fs::path& configH
 
 ProgramFolders chooseFolders(const fs::path& program, const fs::path& configHome,
                              const fs::path& dataHome) {
-    if (::access(program.c_str(), W_OK) == 0) return portableFolders(program);
+    std::error_code error;
+    const bool marked = fs::is_regular_file(program / kInstalledMarkName, error);
+    if (!marked && ::access(program.c_str(), W_OK) == 0) return portableFolders(program);
     return installedFolders(program, configHome, dataHome);
 }
 

@@ -40,7 +40,8 @@ ProgramFolders installedFolders(const std::filesystem::path& program,
                                 const std::filesystem::path& configHome,
                                 const std::filesystem::path& dataHome);
 
-// Portable when the learner may write into the program folder, installed otherwise.
+// Portable when the learner may write into the program folder, installed otherwise, and always
+// installed once the install step has marked the folder.
 ProgramFolders chooseFolders(const std::filesystem::path& program,
                              const std::filesystem::path& configHome,
                              const std::filesystem::path& dataHome);

@@ -156,5 +156,15 @@ TEST(ProgramFolders, AFolderTheLearnerCanWriteToIsPortable) {
     EXPECT_TRUE(folders.filesLeftInTheProgramFolder().empty());
 }
 
+// Root may write anywhere; an installed folder still stays as the package shipped it.
+TEST(ProgramFolders, AnInstalledFolderIsInstalledEvenWhenItCanBeWritten) {
+    TempProgramFolder program;
+    program.write("installed", "");
+    const app::ProgramFolders folders = app::chooseFolders(program.path(), "/c", "/d");
+    EXPECT_TRUE(folders.installed());
+    EXPECT_EQ(folders.scoreFile(), fs::path("/d/quorvin/orvScore.dat"));
+    EXPECT_EQ(folders.settingsFile(), fs::path("/c/quorvin/Quorvin.ini"));
+}
+
 }  // namespace
 }  // namespace quorvin::testing

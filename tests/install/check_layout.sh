@@ -15,9 +15,10 @@ fail() { echo "FAIL: $*" >&2; faults=$((faults + 1)); }
   fail "usr/bin/quorvin is not the link ../lib/quorvin/quorvin"
 [[ -x $usr/lib/quorvin/quorvin && ! -L $usr/lib/quorvin/quorvin ]] || fail "no program"
 
-# The program folder holds every file the build made, and nothing a run writes.
-expected=$(cd "$build/quorvin" && find . -type f ! -name Quorvin.ini ! -name '*Temp.dat' \
-  ! -name '*.tmp' | sort)
+# The program folder holds every file the build made, nothing a run writes,
+# and the mark that says it was installed.
+expected=$( (cd "$build/quorvin" && find . -type f ! -name Quorvin.ini ! -name '*Temp.dat' \
+  ! -name '*.tmp'; echo ./installed) | sort)
 installed=$(cd "$usr/lib/quorvin" && find . -type f | sort)
 [[ $expected == "$installed" ]] ||
   fail "the program folder differs: $(diff <(echo "$expected") <(echo "$installed") | head)"
@@ -35,7 +36,9 @@ done
 
 # What the desktop reads.
 desktop=$usr/share/applications/org.ornvale.Quorvin.desktop
-desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+# Hints and warnings are printed with exit code 0: any output is a fault.
+said=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $said ]] ||
+  fail "the desktop entry is not clean: $said"
 grep -qx 'Exec=quorvin' "$desktop" && grep -qx 'Icon=quorvin' "$desktop" ||
   fail "the desktop entry does not start quorvin with its icon"
 appstreamcli validate --no-net "$usr/share/metainfo/org.ornvale.Quorvin.metainfo.xml" >/dev/null ||

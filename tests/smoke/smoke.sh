@@ -313,6 +313,7 @@ installed)
     learner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   else
     chmod -R a-w "$root"
+    trap 'kill "$pid" 2>/dev/null || true; chmod -R u+w "$root"; rm -rf "$work"' EXIT
   fi
   shipped=$(cd "$program" && find . -printf '%p %s %T@ %m\n' | sort)
   export HOME="$home" XAUTHORITY="$home/.Xauthority"
