@@ -1,5 +1,6 @@
 #include "app/program_folders.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -80,7 +81,9 @@ ProgramFolders chooseFolders(const fs::path& program, const fs::path& configHome
                              const fs::path& dataHome) {
     std::error_code error;
     const bool marked = fs::is_regular_file(program / kInstalledMarkName, error);
-    if (!marked && ::access(program.c_str(), W_OK) == 0) return portableFolders(program);
+    // Asked for the user the run writes as (the effective one), with that user's capabilities.
+    if (!marked && ::faccessat(AT_FDCWD, program.c_str(), W_OK, AT_EACCESS) == 0)
+        return portableFolders(program);
     return installedFolders(program, configHome, dataHome);
 }
 

@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/program.h"
+#include "app/program_folders.h"
+#include "file_permissions.h"
 #include "file_size_limit.h"
 #include "headless_platform.h"
 #include "program_folder.h"
@@ -62,6 +65,19 @@ void linkAt(const Folder& f, const std::string& target, const std::string& name)
     fs::create_symlink(target, f / name);
 }
 
+void mode(const Folder& f, const std::string& name, fs::perms perms) {
+    fs::permissions(name.empty() ? f.path() : f / name, perms);
+}
+
+// Gives the owner back every right, so that a folder made unreadable or read-only goes.
+void restoreOwnersRights(const fs::path& folder) {
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, ignored);
+}
+
 std::string settingsWith(const std::string& lines) {
     return "[Software]\n" + lines;
 }
@@ -79,6 +95,8 @@ struct Case {
     std::function<void(Folder&, app::Program&)> after = {};
     // Shuts the program down, in place of closing its window.
     std::function<void(app::Program&, HeadlessPlatform&)> shutDown = {};
+    // Damages the learner's folders (~/.config and ~/.local/share).
+    std::function<void(Folder&)> damageHomes = {};
 };
 
 void fileIs(const Folder& f, const std::string& name, const std::string& bytes) {
@@ -189,7 +207,25 @@ std::vector<Case> cases() {
              EXPECT_EQ(platform.messages[0].text, "保存打字成绩失败！原有的成绩文件没有改动。");
          }},
 
+        {"score file unreadable",
+         [](Folder& f) {
+             f.write("orvScore.dat", kTwoEntries);
+             mode(f, "orvScore.dat", fs::perms::none);
+         },
+         Start::Refused, "失败", "读取成绩文件失败！"},
+
         // The settings file.
+        {"settings file unreadable",
+         [](Folder& f) {
+             f.write("Quorvin.ini", settingsWith("Ornvale\\Quorvin\\PlayWav=0\n"));
+             mode(f, "Quorvin.ini", fs::perms::none);
+         },
+         Start::WithNote, "提示", "无法写入",
+         [](Folder& f, app::Program& p) {
+             EXPECT_EQ(p.settings().PlayWav, 1);
+             mode(f, "Quorvin.ini", fs::perms::owner_read);
+             fileIs(f, "Quorvin.ini", settingsWith("Ornvale\\Quorvin\\PlayWav=0\n"));
+         }},
         {"settings file empty", [](Folder& f) { f.write("Quorvin.ini", ""); }, Start::Silently},
         {"settings file a folder", [](Folder& f) { folderAt(f, "Quorvin.ini"); }, Start::WithNote,
          "提示", "无法写入"},
@@ -250,6 +286,8 @@ std::vector<Case> cases() {
              f.write("wbrc2.dll", whole.substr(0, whole.size() / 2));
          },
          Start::Refused, "失败", "打开声音文件失败！"},
+        {"WavRes.dll unreadable", [](Folder& f) { mode(f, "WavRes.dll", fs::perms::none); },
+         Start::Refused, "失败", "打开声音文件失败！"},
         {"wbrc2.dll a FIFO", [](Folder& f) { fifo(f, "wbrc2.dll"); }, Start::Refused, "失败",
          "打开声音文件失败！"},
         {"the music missing", [](Folder& f) { fs::remove(f / "Test1.mp3"); }, Start::Silently},
@@ -259,6 +297,8 @@ std::vector<Case> cases() {
         // The practice tables.
         {"wb1.dat a FIFO", [](Folder& f) { fifo(f, "wb1.dat"); }, Start::Refused, "失败",
          "打开字库失败！"},
+        {"wbOne.dat unreadable", [](Folder& f) { mode(f, "wbOne.dat", fs::perms::none); },
+         Start::Refused, "失败", "打开字库失败！"},
         {"wbs.dat a folder", [](Folder& f) { folderAt(f, "wbs.dat"); }, Start::Refused, "失败",
          "打开字库失败！"},
         {"wbOne.dat empty", [](Folder& f) { f.write("wbOne.dat", ""); }, Start::Silently},
@@ -288,6 +328,38 @@ std::vector<Case> cases() {
              fs::remove_all(f / "Chinese");
          },
          Start::Silently},
+
+        // The program folder read-only: the run is an installed one and keeps to the learner's
+        // folders.
+        {"the program folder read-only",
+         [](Folder& f) { mode(f, "", fs::perms::owner_read | fs::perms::owner_exec); },
+         Start::Silently, "", "",
+         [](Folder& f, app::Program& p) {
+             EXPECT_EQ(p.scores().ScoreCount(), 0);
+             EXPECT_FALSE(fs::exists(f / "orvScore.dat"));
+             EXPECT_FALSE(fs::exists(f / "Quorvin.ini"));
+         }},
+        {"the program folder read-only, with results left in it",
+         [](Folder& f) {
+             f.write("orvScore.dat", kTwoEntries);
+             mode(f, "", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         Start::WithNote, "提示", "程序文件夹中有以前的设置或成绩文件",
+         [](Folder& f, app::Program& p) {
+             EXPECT_EQ(p.scores().ScoreCount(), 0);
+             fileIs(f, "orvScore.dat", kTwoEntries);
+         }},
+        {"the program folder and the learner's data home read-only",
+         [](Folder& f) { mode(f, "", fs::perms::owner_read | fs::perms::owner_exec); },
+         Start::Refused,
+         "失败",
+         "写入临时文件失败！",
+         {},
+         {},
+         [](Folder& homes) {
+             fs::create_directories(homes / "data");
+             mode(homes, "data", fs::perms::owner_read | fs::perms::owner_exec);
+         }},
     };
     // Every table file missing stops start-up at its step.
     for (const std::string& table : test::kTableFiles)
@@ -305,25 +377,42 @@ TEST(MalformedInputs, EachMeetsTheLearnerAsItMust) {
             *c.what ? c.what : test::kTableFiles[missingTable++] + std::string(" missing");
         SCOPED_TRACE(what);
         Folder folder;
+        Folder homes;
+        const struct Restore {
+            const Folder& program;
+            const Folder& homes;
+            ~Restore() {
+                restoreOwnersRights(program.path());
+                restoreOwnersRights(homes.path());
+            }
+        } restore{folder, homes};
         folder.copyAllDataFromBuild();
         fs::remove(folder / "orvScore.dat");
         fs::remove(folder / "Quorvin.ini");
         fs::create_directories(folder / "English");
         folder.write("English/1.Sample.txt", "The quick brown fox.\r\n");
         c.damage(folder);
+        if (c.damageHomes) c.damageHomes(homes);
         const auto before = snapshot(folder.path());
         HeadlessPlatform platform;
-        app::Program program(platform, folder.path());
+        // The run meets the modes of the files as a learner does, even when the tests run as
+        // root; and it chooses its folders as the program does.
+        std::optional<FilePermissionsApply> asALearner(std::in_place);
+        app::Program program(platform,
+                             app::chooseFolders(folder.path(), homes / "config", homes / "data"));
         const bool started = program.FormCreate();
         EXPECT_EQ(started, c.start != Start::Refused);
         if (c.start == Start::Silently) {
             EXPECT_TRUE(platform.messages.empty())
                 << platform.messages.front().caption << ": " << platform.messages.front().text;
         } else {
-            ASSERT_EQ(platform.messages.size(), 1u);
-            EXPECT_EQ(platform.messages[0].caption, c.caption);
-            EXPECT_NE(platform.messages[0].text.find(c.text), std::string::npos)
-                << platform.messages[0].text;
+            // One case going wrong must not hide the others.
+            EXPECT_EQ(platform.messages.size(), 1u);
+            if (!platform.messages.empty()) {
+                EXPECT_EQ(platform.messages[0].caption, c.caption);
+                EXPECT_NE(platform.messages[0].text.find(c.text), std::string::npos)
+                    << platform.messages[0].text;
+            }
         }
         if (started) {
             platform.messages.clear();
@@ -333,8 +422,10 @@ TEST(MalformedInputs, EachMeetsTheLearnerAsItMust) {
                 program.form().close();
                 EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
             }
-        } else {
-            // A refused start writes nothing.
+        }
+        asALearner.reset();
+        // A refused start writes nothing.
+        if (!started) {
             EXPECT_EQ(snapshot(folder.path()), before);
         }
         if (c.after) c.after(folder, program);
