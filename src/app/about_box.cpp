@@ -29,9 +29,9 @@ ui::Label& label(ui::Form& form, const char* name, ui::Rect r, int fontPixels,
 
 // Docked to the bottom.
 constexpr ui::Rect kGroupBox{0, 152, TForm2::ClientWidth, TForm2::ClientHeight - 152};
-// The description fills the group box below its caption.
-constexpr ui::Rect kDescription{kGroupBox.left + 6, kGroupBox.top + 20, kGroupBox.width - 12,
-                                kGroupBox.height - 26};
+// The description fills the group box below its caption, whose band is 24 px high.
+constexpr ui::Rect kDescription{kGroupBox.left + 6, kGroupBox.top + 24, kGroupBox.width - 12,
+                                kGroupBox.height - 30};
 
 const char* const kDescriptionText =
     "本软件需要在英文输入法状态下进行英文字母、数字键、拼音、86版五笔练习，软件支持音效功能，"

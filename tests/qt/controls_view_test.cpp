@@ -137,10 +137,12 @@ TEST_F(ControlsViewTest, BigTargetCharacterSitsInsideItsDesignedBox) {
     const QRect ink =
         inkOf(image, [](const QColor& c) { return c.alpha() > 0 && c.value() < 100; });
     ASSERT_FALSE(ink.isEmpty());
+    // The image has device pixels: twice as many each way on a screen scaled by 2.
+    const double scale = image.devicePixelRatio();
     EXPECT_GE(ink.top(), 0);
-    EXPECT_LT(ink.bottom(), 200);
-    EXPECT_LT(ink.right(), 200);
-    EXPECT_GT(ink.height(), 150);  // drawn at the designed size, not shrunk
+    EXPECT_LT(ink.bottom(), 200 * scale);
+    EXPECT_LT(ink.right(), 200 * scale);
+    EXPECT_GT(ink.height(), 150 * scale);  // drawn at the designed size, not shrunk
 }
 
 // Items fill the columns top to bottom like a window's radio group: the designed typing-type

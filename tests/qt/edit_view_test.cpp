@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ink_rows.h"
 #include "ui/edit.h"
 #include "ui/qt/edit_widget.h"
 #include "view_fixture.h"
@@ -192,20 +193,6 @@ TEST_F(EditViewTest, InputMethodIsAllowedExactlyWhenTheFormSaysSo) {
 }
 
 // The rows of an image that hold ink: pixels much darker than its top-left corner.
-std::pair<int, int> inkRows(const QImage& image) {
-    const int background = qGray(image.pixel(0, 0));
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (background - qGray(image.pixel(x, y)) > 96) {
-                if (first < 0) first = y;
-                last = y;
-                break;
-            }
-    return {first, last};
-}
-
 // The drill box at its designed size and font shows the whole of letters with descenders: as
 // many rows of ink as the same text drawn with room to spare.
 TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
@@ -216,8 +203,14 @@ TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
     EditWidget& shown = box();
     shown.setCursorPosition(0);
     const QImage inBox = shown.grab().toImage();
+    // Both in device pixels: twice as many each way on a screen scaled by 2.
+    const double scale = inBox.devicePixelRatio();
+    const auto device = [scale](const QRect& r) {
+        return QRect((QRectF(r).topLeft() * scale).toPoint(), (QSizeF(r.size()) * scale).toSize());
+    };
 
-    QImage free(400, 200, QImage::Format_RGB32);
+    QImage free(device(QRect(0, 0, 400, 200)).size(), QImage::Format_RGB32);
+    free.setDevicePixelRatio(scale);
     free.fill(Qt::white);
     QPainter painter(&free);
     painter.setFont(shown.font());
@@ -225,11 +218,12 @@ TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
     painter.drawText(20, 120, QStringLiteral("gjpqy"));
     painter.end();
 
-    const auto [top, bottom] = inkRows(inBox.copy(shown.contentsRect()));
+    const QRect contents = device(shown.contentsRect());
+    const auto [top, bottom] = inkRows(inBox.copy(contents));
     const auto [freeTop, freeBottom] = inkRows(free);
     ASSERT_GE(top, 0);
     EXPECT_GT(top, 0) << "ink touches the top of the box";
-    EXPECT_LT(bottom, shown.contentsRect().height() - 1) << "ink touches the bottom of the box";
+    EXPECT_LT(bottom, contents.height() - 1) << "ink touches the bottom of the box";
     EXPECT_EQ(bottom - top, freeBottom - freeTop);
 }
 

@@ -15,11 +15,16 @@ class CaptionLabel : public QLabel {
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
+    // Where the caption's glyphs are painted, in the label's own coordinates.
+    QRect ink() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     int lift() const;
+    // The caption as painted: wrapped between words into the width, or its one line.
+    QStringList lines(int width) const;
 };
 
 }  // namespace quorvin::ui::qt
