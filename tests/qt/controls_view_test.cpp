@@ -270,6 +270,13 @@ TEST_F(ControlsViewTest, AnEditableComboBoxTakesTypedTextAndKeepsItWhenNoItemMat
     EXPECT_EQ(box.itemIndex(), 2);
     box.setItemIndex(1);
     EXPECT_EQ(shown.currentText(), "abc");
+    // Names differ by case; Return keeps what was typed and adds nothing to the list.
+    shown.lineEdit()->selectAll();
+    QTest::keyClicks(shown.lineEdit(), "ABC");
+    QTest::keyClick(shown.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.text(), "ABC");
+    EXPECT_EQ(box.itemIndex(), -1);
+    EXPECT_EQ(shown.count(), 3);
 }
 
 TEST_F(ControlsViewTest, TrackBarMirrorsRangeAndPassesTheUsersMoves) {

@@ -202,6 +202,23 @@ TEST_F(WindowKeysTest, TabIsAKeyForTheModelAndMovesNoFocus) {
     EXPECT_EQ(form.focusedControl(), &edit);
 }
 
+// A keyboard user sees where Tab took the focus: the radio button that took it is drawn with
+// the focus mark, which a focus set by the program alone does not draw.
+TEST_F(WindowKeysTest, TabMarksTheControlItMovesTheFocusTo) {
+    form.setTabMovesFocus(true);
+    openActive();
+    QWidget& shown = *widget<RadioGroupWidget>(group).buttons()[0];
+    form.setFocus(group);
+    ASSERT_EQ(QApplication::focusWidget(), &shown);
+    const QImage focusedUnmarked = shown.grab().toImage();
+    form.setFocus(button);
+    QTest::keyClick(&widget<QPushButton>(button), Qt::Key_Tab);
+    ASSERT_EQ(form.focusedControl(), &group);
+    EXPECT_EQ(QApplication::focusWidget(), &shown);
+    EXPECT_TRUE(view->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_NE(shown.grab().toImage(), focusedUnmarked);
+}
+
 TEST_F(WindowKeysTest, TheModelsFocusBecomesQtsFocus) {
     openActive();
     form.setFocus(button);

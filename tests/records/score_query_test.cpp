@@ -226,6 +226,23 @@ TEST(ScoreQuery, AnsweringNoDeletesNothing) {
     EXPECT_EQ(run.folder.read("orvScore.dat"), scoreFile(kHistory));
 }
 
+TEST(ScoreQuery, TabFollowsTheLayout) {
+    auto run = runWithHistory();
+    inQueryWindow(run, [](TForm3& w) {
+        const auto tab = [&w](ui::ShiftState shift = ui::NoModifier) {
+            w.typeKey(ui::vk::Tab, shift, "\t");
+            return w.focusedControl() ? w.focusedControl()->name() : std::string("-");
+        };
+        w.setFocus(w.ComboBox1);
+        std::vector<std::string> forward;
+        for (int i = 0; i < 6; ++i)
+            forward.push_back(tab());
+        EXPECT_EQ(forward, (std::vector<std::string>{"ComboBox2", "Button1", "Button2", "Button3",
+                                                     "ListView1", "ComboBox1"}));
+        EXPECT_EQ(tab(ui::ShiftDown), "ListView1");
+    });
+}
+
 TEST(ScoreQuery, NothingToDeleteAsksNothing) {
     auto run = runWithHistory();
     inQueryWindow(run, [](TForm3& w) {

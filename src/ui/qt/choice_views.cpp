@@ -1,5 +1,6 @@
 // Views of the controls the user chooses with: radio group, track bar, combo box, list box.
 #include <QComboBox>
+#include <QCompleter>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -108,6 +109,7 @@ class ComboBoxView final : public ControlView {
     ComboBoxView(ui::ComboBox& box, QComboBox& widget)
         : ControlView(box, widget), box_(box), widget_(widget) {
         widget.setEditable(box.editable());
+        keepTypedText();
         QObject::connect(&widget, &QComboBox::activated, context(), [this](int index) {
             box_.choose(index);
             if (!released()) showIndex();
@@ -122,6 +124,7 @@ class ComboBoxView final : public ControlView {
             case ui::Property::Items: {
                 const QSignalBlocker block(widget_);
                 widget_.setEditable(box_.editable());
+                keepTypedText();
                 widget_.clear();
                 widget_.addItems(toQtList(box_.items()));
                 widget_.setMaxVisibleItems(box_.dropDownCount());
@@ -140,6 +143,14 @@ class ComboBoxView final : public ControlView {
     }
 
   private:
+    // The items are the model's: Return adds none of its own, and names that differ only by
+    // case (two users, "abc" and "ABC") stay apart while typed and completed.
+    void keepTypedText() {
+        widget_.setInsertPolicy(QComboBox::NoInsert);
+        if (QCompleter* completer = widget_.completer())
+            completer->setCaseSensitivity(Qt::CaseSensitive);
+    }
+
     void showIndex() {
         const QSignalBlocker block(widget_);
         widget_.setCurrentIndex(box_.itemIndex());

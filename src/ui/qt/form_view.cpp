@@ -164,8 +164,12 @@ bool FormView::deliverKey(QWidget& receiver, QKeyEvent& event) {
     const auto stroke = translateKey(event);
     bool consumed = false;
     if (stroke && press) {
+        if (stroke->key == ui::vk::Tab)
+            focusReason_ = (stroke->shift & ui::ShiftDown) ? Qt::BacktabFocusReason
+                                                           : Qt::TabFocusReason;
         // Whether the key-down was consumed decides Qt's share below.
         consumed = form_->typeKey(stroke->key, stroke->shift, stroke->text);
+        focusReason_ = Qt::OtherFocusReason;
     } else if (stroke) {
         form_->keyUp(stroke->key, stroke->shift);
     }
@@ -210,7 +214,7 @@ void FormView::showModelFocus() {
     if (found == byControl_.end()) {
         if (QWidget* current = focusWidget()) current->clearFocus();
     } else if (viewOf(focusWidget()) != found->second) {
-        found->second->focusTarget().setFocus(Qt::OtherFocusReason);
+        found->second->focusTarget().setFocus(focusReason_);
     }
     movingFocus_ = false;
 }

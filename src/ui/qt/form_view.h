@@ -74,6 +74,9 @@ class FormView : public QWidget, private ui::ControlObserver {
     bool closingFromWindow_ = false;
     bool forwardingKey_ = false;
     bool movingFocus_ = false;
+    // Why the model's focus moves: Tab and Shift+Tab tell Qt so, and the style then marks the
+    // control that took it, as a keyboard user needs to see.
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
     int restoreRetries_ = 0;
 };
 
