@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   # a window manager, so that the full-screen test maximises, minimises and restores for real
   openbox wmctrl
+  # a dark desktop theme (GTK's, through Qt's GTK platform theme) for the look's test
+  qt6-gtk-platformtheme
   # a real Chinese input method (Pinyin and Wubi 86) for the article smoke tests
   fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 dbus-x11
   # sources of the practice tables, for the import tool and its reproducibility check

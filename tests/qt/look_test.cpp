@@ -4,7 +4,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "ui/colour.h"
@@ -68,8 +70,14 @@ double contrast(const QColor& a, const QColor& b) {
 }
 
 // A desktop with a dark palette does not reach the window: the designed dark-on-light colours,
-// teal and blue captions included, stay readable on what the look sets.
+// teal and blue captions included, stay readable on what the look sets. The test also runs on
+// a desktop whose theme is dark (QUORVIN_DARK_DESKTOP set), where the style's own standard
+// palette is dark.
 TEST(PaletteTest, ADarkDesktopPaletteLeavesEveryTextReadable) {
+    if (std::getenv("QUORVIN_DARK_DESKTOP")) {
+        EXPECT_LT(luminance(QApplication::style()->standardPalette().color(QPalette::Window)), 0.2)
+            << "the desktop's dark theme did not reach the application";
+    }
     const QPalette before = QApplication::palette();
     QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
     dark.setColor(QPalette::WindowText, Qt::white);

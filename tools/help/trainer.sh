@@ -2,12 +2,16 @@
 # trainer.sh: sourced by record_demo.sh and take_screenshots.sh. Starts a copy of the built
 # trainer on a virtual display of its own and drives it as a learner would.
 #
+# QUORVIN_SCALE (1 by default, or 2) runs it on a screen of that scale, as on a high-density
+# display; the functions below still take the designed window's coordinates.
+#
 # After `trainer_start`: $work is the temporary folder (the program copy lives in $work/app),
 # $DISPLAY the virtual display, $main the id of the trainer's main window. Everything started
 # here is ended, and $work removed, when the calling script exits.
 
 built=${QUORVIN_BUILT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/ci/quorvin}
 help_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+scale=${QUORVIN_SCALE:-1}
 started=()   # processes to end on exit, in the order they were started
 app=
 
@@ -53,7 +57,7 @@ trainer_start() {
 
   local n
   n=$(free_display)
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 $((1280 * scale))x$((800 * scale))x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   started+=($!)
   export DISPLAY=":$n"
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
@@ -66,7 +70,7 @@ trainer_start() {
     note "openbox is missing (apt-get install -y openbox): windows will have no frames"
   fi
   # No sound server: the trainer runs silent.
-  (cd "$work/app" && exec env -u PULSE_SERVER XDG_RUNTIME_DIR="$work" ./quorvin) >"$work/quorvin.log" 2>&1 &
+  (cd "$work/app" && exec env -u PULSE_SERVER XDG_RUNTIME_DIR="$work" QT_SCALE_FACTOR="$scale" ./quorvin) >"$work/quorvin.log" 2>&1 &
   app=$!
   started+=("$app")
   main=$(window '^Quorvin .*----abc$')
@@ -106,7 +110,7 @@ frame_of() {
 # Clicks at a point of a window's client area (the main window unless a third argument names
 # another one).
 click() {
-  xdotool mousemove --window "${3:-$main}" "$1" "$2" click 1
+  xdotool mousemove --window "${3:-$main}" $(($1 * scale)) $(($2 * scale)) click 1
   sleep 0.4
 }
 
@@ -114,12 +118,13 @@ click() {
 # at its designed place (x, y of the 961x521 window) follow it into the full-screen layout.
 bar_click() {
   geometry "$main"
-  click $(($1 + (ww - 961) / 2)) $(($2 + wh - 521))
+  click $(($1 + (ww / scale - 961) / 2)) $(($2 + wh / scale - 521))
 }
 
 # How many colours a rectangle of the main window shows: 1 where nothing is drawn.
 colours() {
-  import -window "$main" -crop "$3x$4+$1+$2" +repage -format '%k' info:
+  import -window "$main" -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" \
+    +repage -format '%k' info:
 }
 shown() { [[ $(colours "$@") -gt 1 ]]; }
 idle_look() { shown 5 4 353 126; }   # the type choice is shown only between sessions
@@ -207,7 +212,8 @@ await_idle() {
 # An article session shows its first source line in a white box; no drill has one.
 article_shown() {
   local white
-  white=$(import -window "$main" ppm:- | convert ppm:- -crop 900x16+30+78 +repage -fill black \
+  white=$(import -window "$main" ppm:- | convert ppm:- \
+    -crop "$((900 * scale))x$((16 * scale))+$((30 * scale))+$((78 * scale))" +repage -fill black \
     +opaque white -format '%[fx:mean]' info:)
   awk -v w="$white" 'BEGIN {exit !(w > 0.5)}' || fail "no article is shown (white $white)"
 }

@@ -5,13 +5,15 @@
 #include <QStyleFactory>
 
 #include "fonts.h"
+#include "palette.h"
 
 namespace quorvin::ui::qt {
 
 void useQuorvinLook(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         app.setStyle(fusion);
-        app.setPalette(fusion->standardPalette());
+        // Fusion's own standard palette follows the desktop's colour scheme, dark ones too.
+        app.setPalette(lightPalette());
     }
     app.setFont(toQFont(ui::Font{}));
 }

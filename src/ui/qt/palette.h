@@ -9,6 +9,10 @@ class QWidget;
 
 namespace quorvin::ui::qt {
 
+// The light palette the designed colours were chosen for, whatever the desktop's: a dark
+// desktop theme (a platform theme's colour scheme) must not put teal captions on dark grey.
+QPalette lightPalette();
+
 // A model colour as a Qt colour; system colours are taken from the palette.
 QColor toQColor(ui::Colour colour, const QPalette& palette);
 
