@@ -102,6 +102,7 @@ void Program::N7Click() {
 void Program::N8Click() {
     records::TForm3 window(platform_, scoreHistory_.table(), users_.UserNames(), SortAscending);
     platform_.showModal(window);
+    scoreHistory_.saveDeletions();
 }
 
 void Program::N2Click() {

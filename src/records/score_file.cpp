@@ -183,8 +183,8 @@ bool ScoreFile::save(const ScoreTable& table) {
     // Made afresh, never through a link or into a file someone left there: whatever stands at
     // that name is removed (a link, not what it points to) and the new file created exclusively.
     ::unlink(temp.c_str());
-    Descriptor file(
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    // Readable too: the identity taken below reads the last byte back.
+    Descriptor file(::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.valid()) return false;
     // The new file takes the old one's permissions.
     struct stat old {};

@@ -128,6 +128,11 @@ bool ScoreHistory::save() {
     return saveOrTell("保存打字成绩失败！原有的成绩文件没有改动。");
 }
 
+bool ScoreHistory::saveDeletions() {
+    if (!loaded_ || savedRemovals_ == table_.removals()) return true;
+    return save();
+}
+
 bool ScoreHistory::saveOrTell(const char* failureMessage) {
     if (file_.save(table_)) {
         saved();

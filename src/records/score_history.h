@@ -36,6 +36,10 @@ class ScoreHistory {
     bool record(const orvScoreSet& result);
     // Writes the whole history; tells the learner when that failed.
     bool save();
+    // Writes the history when results were deleted since the file was last written: the
+    // deletions are then on disk, and the next result is added in place again instead of
+    // waiting for the whole history to be written.
+    bool saveDeletions();
 
     ScoreTable& table() { return table_; }
     const ScoreTable& table() const { return table_; }

@@ -89,7 +89,8 @@ TEST(ScoreHistory, AResultIsAddedInPlaceOnlyToTheFileAsItWasRead) {
     };
     const Case cases[] = {
         {"as read", kTwoResults, {}, true, kTwoResults + entryLine(added)},
-        {"a result deleted meanwhile", kTwoResults, deleteTheFirstResult, false,
+        // The deletion was written when the query window closed.
+        {"a result deleted meanwhile", kTwoResults, deleteTheFirstResult, true,
          scoreFile({second, added})},
         {"changed by someone else", kTwoResults,
          [&](RunningProgram& run) { run.folder.write("orvScore.dat", scoreFile({first})); }, false,
@@ -119,6 +120,17 @@ TEST(ScoreHistory, AResultIsAddedInPlaceOnlyToTheFileAsItWasRead) {
         EXPECT_EQ(run.folder.read("orvScore.dat"), c.expected);
         EXPECT_TRUE(run.platform.messages.empty());
     }
+}
+
+// Deleted results leave the file as the query window closes, not only at shutdown: a kill
+// cannot bring them back, and the next result is added in place.
+TEST(ScoreHistory, DeletionsReachTheFileWhenTheQueryWindowCloses) {
+    const auto first = result("abc", "英文(大)", "8字");
+    const auto second = result("bob", "五笔文章", "100字", "岳阳楼记");
+    RunningProgram run(withScoreFile(scoreFile({first, second})));
+    deleteTheFirstResult(run);
+    EXPECT_EQ(run.folder.read("orvScore.dat"), scoreFile({second}));
+    EXPECT_TRUE(run.platform.messages.empty());
 }
 
 // A disk that fills while a result is added leaves the file as it was, and says so.
