@@ -13,15 +13,7 @@ folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER}" && pwd)
 . "$(dirname "$0")/beside_tipp10.sh"
 
 cp -a "$folder" "$work/trainer"
-python3 - "$work/trainer/orvScore.dat" <<'PY'
-import sys
-widths = [100, 20, 20, 20, 20, 20, 20, 40, 100]
-with open(sys.argv[1], "ab") as out:
-    for i in range(10000):
-        fields = ["abc", "英文(大)", "0:1:0", f"{i}字", "98.33%", "2", "120字/分",
-                  "2026年12月9日13时5分 星期三", ""]
-        out.write(b"".join(f.encode("gbk").ljust(w, b" ") for f, w in zip(fields, widths)) + b"\r\n")
-PY
+python3 "$(dirname "$0")/fill_history.py" "$work/trainer/orvScore.dat" 10000
 
 # The peak resident memory in kB of a program (home folder, command) at its idle window.
 peak() {
@@ -41,3 +33,5 @@ peak "$work/trainer" "$work/trainer/quorvin" >/dev/null  # fills the caches once
 trainer=$(peak "$work/trainer" "$work/trainer/quorvin")
 tipp10=$(peak "$work/tipp10" tipp10)
 echo "peak at the idle window: trainer $((trainer / 1024)) MB (10,000 results), tipp10 $((tipp10 / 1024)) MB, ratio $(awk "BEGIN { printf \"%.2f\", $trainer / $tipp10 }")"
+# The aim: 45 MB at most.
+[ "$trainer" -le $((45 * 1024)) ] && echo "aim of 45 MB: met" || { echo "aim of 45 MB: MISSED"; exit 1; }

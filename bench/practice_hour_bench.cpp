@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "model/typing_types.h"
 #include "running_program.h"
@@ -74,7 +75,28 @@ void PracticeHour(benchmark::State& state) {
     }
 }
 
+BENCHMARK(PracticeHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Prints as usual and remembers a run that found a leak, so that the exit status tells scripts.
+class LeakReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            leaked_ = leaked_ || run.error_occurred;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    bool leaked() const { return leaked_; }
+
+  private:
+    bool leaked_ = false;
+};
+
 }  // namespace
 
-BENCHMARK(PracticeHour)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    LeakReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.leaked() ? 1 : 0;
+}

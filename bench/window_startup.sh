@@ -3,7 +3,11 @@
 # the trainer of a built program folder and for tipp10 (Debian package), measured alike in one
 # run under a virtual X display. Prints each run, the medians and their ratio.
 #
-#   bench/window_startup.sh PROGRAM_FOLDER [RUNS]
+#   bench/window_startup.sh PROGRAM_FOLDER [RUNS [RESULTS]]
+#
+# With RESULTS, the trainer runs in a copy of the folder whose score history holds that many
+# results more (1000000 for a full history), and the aim is its window within half a second;
+# without, the aim is a ratio to tipp10 of 1.0 at most. The last line says whether it was met.
 #
 # Needs xvfb, xdotool and tipp10. The runs alternate between the two programs so both meet
 # the same machine load; one unmeasured run of each first fills the disk cache and lets tipp10
@@ -14,10 +18,16 @@ set -eu
 
 folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER [RUNS]}" && pwd)
 runs=${2:-11}
-trainer="$folder/quorvin"
-[ -x "$trainer" ] || { echo "no trainer in $folder" >&2; exit 1; }
+results=${3:-0}
+[ -x "$folder/quorvin" ] || { echo "no trainer in $folder" >&2; exit 1; }
 . "$(dirname "$0")/beside_tipp10.sh"
 mkdir -p "$work/trainer"
+trainer="$folder/quorvin"
+if [ "$results" -gt 0 ]; then
+    cp -a "$folder" "$work/program"
+    python3 "$(dirname "$0")/fill_history.py" "$work/program/orvScore.dat" "$results"
+    trainer="$work/program/quorvin"
+fi
 
 # Milliseconds from the start of the program (home folder, command) to its first visible
 # window; the program is ended afterwards.
@@ -56,4 +66,12 @@ echo "trainer ms: $(tr '\n' ' ' <"$work/trainer.ms")"
 echo "tipp10  ms: $(tr '\n' ' ' <"$work/tipp10.ms")"
 trainer_median=$(median <"$work/trainer.ms")
 tipp10_median=$(median <"$work/tipp10.ms")
-echo "median: trainer $trainer_median ms, tipp10 $tipp10_median ms, ratio $(awk "BEGIN { printf \"%.2f\", $trainer_median / $tipp10_median }")"
+ratio=$(awk "BEGIN { printf \"%.2f\", $trainer_median / $tipp10_median }")
+echo "median: trainer $trainer_median ms, tipp10 $tipp10_median ms, ratio $ratio"
+if [ "$results" -gt 0 ]; then
+    awk "BEGIN { exit !($trainer_median < 500) }" && echo "aim of 500 ms with $results results: met" ||
+        { echo "aim of 500 ms with $results results: MISSED"; exit 1; }
+else
+    awk "BEGIN { exit !($ratio <= 1.0) }" && echo "aim of a ratio of 1.0: met" ||
+        { echo "aim of a ratio of 1.0: MISSED"; exit 1; }
+fi
