@@ -1,9 +1,11 @@
 #include "data/resource_library.h"
 
-#include "data/data_files.h"
-
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -47,13 +49,60 @@ std::optional<std::vector<std::uint8_t>> readEntry(zip_t* zip, zip_uint64_t inde
     return bytes;
 }
 
+// Whether the file ends in a ZIP archive's end-of-directory record whose directory lies within
+// the file: what a damaged or foreign file lacks. The record is 22 bytes and may be followed
+// by a comment of up to 65,535.
+bool endsInZipDirectory(int fd, off_t size) {
+    constexpr off_t kRecord = 22;
+    if (size < kRecord) return false;
+    const off_t tail = std::min<off_t>(size, kRecord + 0xFFFF);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(tail));
+    if (::pread(fd, bytes.data(), bytes.size(), size - tail) != tail) return false;
+    const auto word = [&](off_t at, int n) {
+        std::uint32_t value = 0;
+        for (int i = n - 1; i >= 0; --i)
+            value = (value << 8) | bytes[static_cast<std::size_t>(at + i)];
+        return value;
+    };
+    for (off_t at = tail - kRecord; at >= 0; --at) {
+        if (word(at, 4) != 0x06054B50) continue;
+        const off_t recordStart = size - tail + at;
+        const off_t commentEnd = at + kRecord + word(at + 20, 2);
+        const off_t directoryEnd =
+            static_cast<off_t>(word(at + 16, 4)) + static_cast<off_t>(word(at + 12, 4));
+        return commentEnd == tail && directoryEnd <= recordStart;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct ResourceLibrary::Archive {
-    explicit Archive(zip_t* opened) : zip(opened) {}
+    explicit Archive(int opened) : fd(opened) {}
+    ~Archive() {
+        if (fd >= 0) ::close(fd);
+    }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    // The archive's directory, read at the first fetch from the file held open since loading;
+    // none when it turned out unreadable.
+    zip_t* open() {
+        if (!zip && fd >= 0) {
+            int zipError = 0;
+            if (zip_t* opened = zip_fdopen(fd, 0, &zipError)) {
+                zip.reset(opened);
+            } else {
+                ::close(fd);
+            }
+            fd = -1;  // libzip's now, or gone
+        }
+        return zip.get();
+    }
 
     // libzip handles are not thread-safe.
     std::mutex mutex;
+    int fd;
     std::unique_ptr<zip_t, ZipDiscard> zip;
 };
 
@@ -63,12 +112,15 @@ ResourceLibrary& ResourceLibrary::operator=(ResourceLibrary&&) noexcept = defaul
 ResourceLibrary::~ResourceLibrary() = default;
 
 std::optional<ResourceLibrary> ResourceLibrary::load(const std::filesystem::path& file) {
-    // libzip would block in open() on a FIFO in the library's place.
-    if (!isRegularFile(file)) return std::nullopt;
-    int zipError = 0;
-    zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &zipError);
-    if (zip == nullptr) return std::nullopt;
-    return ResourceLibrary(std::make_unique<Archive>(zip));
+    // Not blocking: a FIFO in the library's place would hold start-up in open() for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    auto archive = std::make_unique<Archive>(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !endsInZipDirectory(fd, status.st_size))
+        return std::nullopt;
+    return ResourceLibrary(std::move(archive));
 }
 
 std::vector<std::uint8_t> ResourceLibrary::fetch(std::string_view type,
@@ -84,7 +136,8 @@ std::vector<std::uint8_t> ResourceLibrary::fetch(std::string_view type,
     entryName.append(type).append(1, '/').append(name);
 
     std::lock_guard lock(archive_->mutex);
-    zip_t* zip = archive_->zip.get();
+    zip_t* zip = archive_->open();
+    if (zip == nullptr) return {};
     // The exact spelling is a hashed lookup; the case-blind one scans, so it only runs on a miss.
     zip_int64_t index = zip_name_locate(zip, entryName.c_str(), 0);
     if (index < 0) index = zip_name_locate(zip, entryName.c_str(), ZIP_FL_NOCASE);

@@ -53,6 +53,13 @@ TEST(ResourceLibraryLoad, RejectsWhatIsNotAReadableArchive) {
              const std::string whole = folder.read("lib.dll");
              folder.write("lib.dll", whole.substr(0, whole.size() - 12));
          }},
+        {"end record naming a directory beyond it",
+         [](auto& folder) {
+             test::writeZip(folder / "lib.dll", {{"WAV/Sound", payload(4000, 1)}});
+             std::string whole = folder.read("lib.dll");
+             whole[whole.size() - 22 + 16 + 3] = '\x7F';  // the directory's offset, high byte
+             folder.write("lib.dll", whole);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +171,34 @@ TEST_F(ResourceLibraryFetch, ConcurrentFetchesAgree) {
             EXPECT_EQ(seen[1][static_cast<std::size_t>(round * 40 + 39 - k)], wanted);
         }
     }
+}
+
+// The library is the file as it was loaded: one put in its place later is not read.
+TEST(ResourceLibraryLoad, AnswersFromTheFileItLoaded) {
+    TempProgramFolder folder;
+    test::writeZip(folder / "lib.dll", {{"WAV/Sound", bytesOf("first")}});
+    auto library = ResourceLibrary::load(folder / "lib.dll");
+    ASSERT_TRUE(library.has_value());
+    std::filesystem::remove(folder / "lib.dll");
+    test::writeZip(folder / "lib.dll", {{"WAV/Sound", bytesOf("second")}});
+    EXPECT_EQ(library->fetch("WAV", "Sound"), bytesOf("first"));
+}
+
+// A directory damaged behind an intact end record is found at the first fetch: the library
+// then answers nothing, as for any resource it lacks.
+TEST(ResourceLibraryDamage, ADamagedDirectoryAnswersNothing) {
+    TempProgramFolder folder;
+    test::writeZip(folder / "lib.dll", {{"WAV/Good", payload(3000, 21)}});
+    std::string file = folder.read("lib.dll");
+    const std::string entrySignature("PK\x01\x02", 4);
+    const auto at = file.rfind(entrySignature);
+    ASSERT_NE(at, std::string::npos);
+    file[at + 3] = '\x09';
+    folder.write("lib.dll", file);
+    auto library = ResourceLibrary::load(folder / "lib.dll");
+    ASSERT_TRUE(library.has_value());
+    EXPECT_TRUE(library->fetch("WAV", "Good").empty());
+    EXPECT_TRUE(library->fetch("WAV", "Good").empty());
 }
 
 TEST(ResourceLibraryDamage, ADamagedEntryIsAbsentAndTheOthersStillRead) {

@@ -28,6 +28,10 @@ class LabelView final : public ControlView {
     }
     void applyGeometry() override { layOut(); }
     void applyFont() override { layOut(); }
+    void applyVisible() override {
+        if (label_.visible() && laidOutHidden_) layOut();
+        ControlView::applyVisible();
+    }
 
   private:
     // Caption, font and size depend on each other, so they are always laid out together. The
@@ -40,6 +44,14 @@ class LabelView final : public ControlView {
         widget_.setFont(toQFont(label_.font()));
         widget_.setWordWrap(label_.wordWrap());
         const ui::Rect& r = label_.geometry();
+        // Measuring a caption loads its font at its size, a millisecond or more for a Chinese
+        // face: a hidden label is measured once it is shown (the game's flying character, the
+        // article's page lines are hidden until their session).
+        laidOutHidden_ = !label_.visible();
+        if (laidOutHidden_) {
+            widget_.setGeometry(QRect(r.left, r.top, r.width, r.height));
+            return;
+        }
         QSize size(r.width, r.height);
         if (label_.wordWrap() && r.width > 0)
             size.setHeight(std::max(r.height, widget_.heightForWidth(r.width)));
@@ -50,6 +62,7 @@ class LabelView final : public ControlView {
 
     ui::Label& label_;
     CaptionLabel& widget_;
+    bool laidOutHidden_ = false;
 };
 
 class GroupBoxView final : public ControlView {

@@ -17,7 +17,7 @@ void ControlView::update(ui::Property property) {
     if (released()) return;
     switch (property) {
         case ui::Property::Visible:
-            widget_.setVisible(control_.visible());
+            applyVisible();
             break;
         case ui::Property::Enabled:
             widget_.setEnabled(control_.enabled());
@@ -44,6 +44,10 @@ void ControlView::updateAll() {
 
 void ControlView::release() {
     context_.reset();
+}
+
+void ControlView::applyVisible() {
+    widget_.setVisible(control_.visible());
 }
 
 void ControlView::applyGeometry() {

@@ -41,6 +41,7 @@ class ControlView {
 
     // Kind-specific properties.
     virtual void updateOwn(ui::Property) {}
+    virtual void applyVisible();
     virtual void applyGeometry();
     virtual void applyFont();
     virtual void applyColour();

@@ -165,8 +165,8 @@ bool FormView::deliverKey(QWidget& receiver, QKeyEvent& event) {
     bool consumed = false;
     if (stroke && press) {
         if (stroke->key == ui::vk::Tab)
-            focusReason_ = (stroke->shift & ui::ShiftDown) ? Qt::BacktabFocusReason
-                                                           : Qt::TabFocusReason;
+            focusReason_ =
+                (stroke->shift & ui::ShiftDown) ? Qt::BacktabFocusReason : Qt::TabFocusReason;
         // Whether the key-down was consumed decides Qt's share below.
         consumed = form_->typeKey(stroke->key, stroke->shift, stroke->text);
         focusReason_ = Qt::OtherFocusReason;

@@ -10,7 +10,14 @@
 
 namespace quorvin::ui::qt {
 
-RadioGroupWidget::RadioGroupWidget(QWidget* parent) : QGroupBox(parent) {}
+RadioGroupWidget::RadioGroupWidget(QWidget* parent) : QGroupBox(parent) {
+    // The designed columns leave just room for four characters beside a small indicator. Set
+    // once here for every button: a sheet of each button's own costs a start-up half again as
+    // long as the window takes to build.
+    setStyleSheet(
+        QStringLiteral("QRadioButton { spacing: 2px; } QRadioButton::indicator { width: 11px; "
+                       "height: 11px; }"));
+}
 
 void RadioGroupWidget::setItems(const QStringList& items) {
     const auto count = static_cast<std::size_t>(items.size());
@@ -22,10 +29,6 @@ void RadioGroupWidget::setItems(const QStringList& items) {
     }
     while (buttons_.size() < count) {
         auto* button = new QRadioButton(this);
-        // The designed columns leave just room for four characters beside a small indicator.
-        button->setStyleSheet(
-            QStringLiteral("QRadioButton { spacing: 2px; } QRadioButton::indicator { width: 11px; "
-                           "height: 11px; }"));
         const int index = static_cast<int>(buttons_.size());
         connect(button, &QRadioButton::clicked, this, [this, index] {
             if (onChoose) onChoose(index);
