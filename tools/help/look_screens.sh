@@ -51,19 +51,8 @@ shot about "$about"
 xdotool key Return
 sleep 0.5
 
-leave_menu users
-users=$(window '^用户管理$')
-sleep 1
-shot users "$users"
-xdotool key alt+x
-sleep 1
-
-leave_menu scores
-scores=$(window '^查询打字成绩$')
-sleep 1
-shot scores "$scores"
-xdotool key alt+x
-sleep 1
+shoot_records_window users
+shoot_records_window scores
 
 trainer_quit
 echo "$folder"

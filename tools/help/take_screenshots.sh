@@ -82,19 +82,8 @@ shot wubi "$main"
 xdotool key Escape
 sleep 1
 
-leave_menu scores
-scores=$(window '^查询打字成绩$')
-sleep 1
-shot scores "$scores"
-xdotool key alt+x
-sleep 1
-
-leave_menu users
-users=$(window '^用户管理$')
-sleep 1
-shot users "$users"
-xdotool key alt+x
-sleep 1
+shoot_records_window scores
+shoot_records_window users
 
 # 全屏: the window is to cover the screen.
 screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)

@@ -156,6 +156,22 @@ leave_menu() {
   esac
 }
 
+# Opens the score window or the user window (scores, users) from the leave menu, takes the
+# calling script's `shot NAME WINDOW` of it, and closes it through its 退出 (Alt+X).
+shoot_records_window() {
+  local title id
+  case $1 in
+  scores) title='^查询打字成绩$' ;;
+  users) title='^用户管理$' ;;
+  esac
+  leave_menu "$1"
+  id=$(window "$title")
+  sleep 1
+  shot "$1" "$id"
+  xdotool key alt+x
+  sleep 1
+}
+
 # The article list, then its first item.
 first_article() {
   click 669 59
