@@ -8,7 +8,9 @@
 #include "app/settings.h"
 #include "program_folder.h"
 #include "records/score_store.h"
+#include "ui/form.h"
 #include "ui/gbk.h"
+#include "ui/keys.h"
 #include "ui/qt/ini_settings_store.h"
 
 // Results, score files and user lists as the tests build them; texts are written in UTF-8
@@ -77,6 +79,17 @@ inline std::optional<std::string> storedText(const TempProgramFolder& folder, co
     const auto gbk = store.readString(name);
     if (!gbk) return std::nullopt;
     return ui::fromGbk(*gbk);
+}
+
+// Where Tab (or Shift+Tab) takes the focus in a window, press by press: the controls' names.
+inline std::vector<std::string> tabStops(ui::Form& window, int presses,
+                                         ui::ShiftState shift = ui::NoModifier) {
+    std::vector<std::string> stops;
+    for (int i = 0; i < presses; ++i) {
+        window.typeKey(ui::vk::Tab, shift, "\t");
+        stops.push_back(window.focusedControl() ? window.focusedControl()->name() : "-");
+    }
+    return stops;
 }
 
 }  // namespace quorvin::testing

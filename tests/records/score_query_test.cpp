@@ -229,17 +229,11 @@ TEST(ScoreQuery, AnsweringNoDeletesNothing) {
 TEST(ScoreQuery, TabFollowsTheLayout) {
     auto run = runWithHistory();
     inQueryWindow(run, [](TForm3& w) {
-        const auto tab = [&w](ui::ShiftState shift = ui::NoModifier) {
-            w.typeKey(ui::vk::Tab, shift, "\t");
-            return w.focusedControl() ? w.focusedControl()->name() : std::string("-");
-        };
+        using Names = std::vector<std::string>;
         w.setFocus(w.ComboBox1);
-        std::vector<std::string> forward;
-        for (int i = 0; i < 6; ++i)
-            forward.push_back(tab());
-        EXPECT_EQ(forward, (std::vector<std::string>{"ComboBox2", "Button1", "Button2", "Button3",
-                                                     "ListView1", "ComboBox1"}));
-        EXPECT_EQ(tab(ui::ShiftDown), "ListView1");
+        EXPECT_EQ(tabStops(w, 6),
+                  (Names{"ComboBox2", "Button1", "Button2", "Button3", "ListView1", "ComboBox1"}));
+        EXPECT_EQ(tabStops(w, 1, ui::ShiftDown), Names{"ListView1"});
     });
 }
 

@@ -119,22 +119,13 @@ std::string captionUser(RunningProgram& run) {
 TEST(Users, TabFollowsTheLayout) {
     RunningProgram run([](TempProgramFolder& folder) { withUsers("abc;bob;", "abc")(folder); });
     inUserWindow(run, [](TForm5& w) {
-        const auto tab = [&w](ui::ShiftState shift = ui::NoModifier) {
-            w.typeKey(ui::vk::Tab, shift, "\t");
-            return w.focusedControl() ? w.focusedControl()->name() : std::string("-");
-        };
+        using Names = std::vector<std::string>;
         w.setFocus(w.ListBox1);
-        std::vector<std::string> forward;
-        for (int i = 0; i < 5; ++i)
-            forward.push_back(tab());
-        EXPECT_EQ(forward, (std::vector<std::string>{"Button1", "Button2", "Button3", "Button4",
-                                                     "ListBox1"}));
-        EXPECT_EQ(tab(ui::ShiftDown), "Button4");
+        EXPECT_EQ(tabStops(w, 5), (Names{"Button1", "Button2", "Button3", "Button4", "ListBox1"}));
+        EXPECT_EQ(tabStops(w, 1, ui::ShiftDown), Names{"Button4"});
         w.Button2.click();  // 新建: the name box and its button appear
         w.setFocus(w.Button4);
-        EXPECT_EQ(tab(), "Edit1");
-        EXPECT_EQ(tab(), "Button6");
-        EXPECT_EQ(tab(), "ListBox1");
+        EXPECT_EQ(tabStops(w, 3), (Names{"Edit1", "Button6", "ListBox1"}));
     });
 }
 
