@@ -16,7 +16,7 @@
 # polls only twice a second, too coarse for this.
 set -eu
 
-folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER [RUNS]}" && pwd)
+folder=$(cd "${1:?usage: $0 PROGRAM_FOLDER [RUNS [RESULTS]]}" && pwd)
 runs=${2:-11}
 results=${3:-0}
 [ -x "$folder/quorvin" ] || { echo "no trainer in $folder" >&2; exit 1; }

@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QPainter>
 #include <string>
 #include <vector>
 
@@ -192,7 +191,6 @@ TEST_F(EditViewTest, InputMethodIsAllowedExactlyWhenTheFormSaysSo) {
     EXPECT_TRUE(allowed(edit));
 }
 
-// The rows of an image that hold ink: pixels much darker than its top-left corner.
 // The drill box at its designed size and font shows the whole of letters with descenders: as
 // many rows of ink as the same text drawn with room to spare.
 TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
@@ -205,22 +203,10 @@ TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
     const QImage inBox = shown.grab().toImage();
     // Both in device pixels: twice as many each way on a screen scaled by 2.
     const double scale = inBox.devicePixelRatio();
-    const auto device = [scale](const QRect& r) {
-        return QRect((QRectF(r).topLeft() * scale).toPoint(), (QSizeF(r.size()) * scale).toSize());
-    };
-
-    QImage free(device(QRect(0, 0, 400, 200)).size(), QImage::Format_RGB32);
-    free.setDevicePixelRatio(scale);
-    free.fill(Qt::white);
-    QPainter painter(&free);
-    painter.setFont(shown.font());
-    painter.setPen(Qt::black);
-    painter.drawText(20, 120, QStringLiteral("gjpqy"));
-    painter.end();
-
-    const QRect contents = device(shown.contentsRect());
+    const QRectF logical(shown.contentsRect());
+    const QRect contents((logical.topLeft() * scale).toPoint(), (logical.size() * scale).toSize());
     const auto [top, bottom] = inkRows(inBox.copy(contents));
-    const auto [freeTop, freeBottom] = inkRows(free);
+    const auto [freeTop, freeBottom] = freeInkRows(shown.font(), QStringLiteral("gjpqy"), scale);
     ASSERT_GE(top, 0);
     EXPECT_GT(top, 0) << "ink touches the top of the box";
     EXPECT_LT(bottom, contents.height() - 1) << "ink touches the bottom of the box";

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -52,8 +51,6 @@ QRect placed(const QWidget& widget, const QWidget& window) {
     return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
 }
 
-// What of a widget can be seen: a label's ink, a check box's or radio button's indicator and
-// text, any other widget whole.
 // Where a button's text is painted, in its own coordinates: centred on its height, after the
 // indicator of a check box or radio button.
 QRect buttonInk(const QAbstractButton& button) {
@@ -163,7 +160,8 @@ void expectEveryCaptionFits(FormView& view, const ui::Form& form) {
     }
 }
 
-// The rows where two pictures of the same widget differ clearly, as dark ink on white.
+// Where two pictures of the same widget differ, as dark ink on white: the frame and background
+// they share fall away, whatever their colours.
 QImage difference(const QImage& a, const QImage& b) {
     QImage ink(a.size(), QImage::Format_RGB32);
     for (int y = 0; y < a.height(); ++y)
@@ -193,18 +191,9 @@ void expectEveryEditShowsItsTextWhole(FormView& view, ui::Form& form) {
         edit->setText(before);
         edit->setEnabled(enabled);
 
-        const double scale = withText.devicePixelRatio();
-        QImage free((QSizeF(600, 200) * scale).toSize(), QImage::Format_RGB32);
-        free.setDevicePixelRatio(scale);
-        free.fill(Qt::white);
-        QPainter painter(&free);
-        painter.setFont(shown->font());
-        painter.setPen(Qt::black);
-        painter.drawText(20, 120, sample);
-        painter.end();
-
         const auto [top, bottom] = inkRows(difference(withText, empty));
-        const auto [freeTop, freeBottom] = inkRows(free);
+        const auto [freeTop, freeBottom] =
+            freeInkRows(shown->font(), sample, withText.devicePixelRatio());
         ASSERT_GE(top, 0) << edit->name() << " shows no text";
         EXPECT_EQ(bottom - top, freeBottom - freeTop) << edit->name() << " cuts its text";
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QString>
 #include <utility>
 
 namespace quorvin::ui::qt {
@@ -19,6 +22,20 @@ inline std::pair<int, int> inkRows(const QImage& image, int step = 96) {
                 break;
             }
     return {first, last};
+}
+
+// The rows of ink a text takes drawn in black on white with room to spare, in device pixels of
+// a screen of that scale: what a box showing it must show whole.
+inline std::pair<int, int> freeInkRows(const QFont& font, const QString& text, double scale) {
+    QImage free((QSizeF(600, 200) * scale).toSize(), QImage::Format_RGB32);
+    free.setDevicePixelRatio(scale);
+    free.fill(Qt::white);
+    QPainter painter(&free);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 120, text);
+    painter.end();
+    return inkRows(free);
 }
 
 }  // namespace quorvin::ui::qt

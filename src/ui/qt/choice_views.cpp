@@ -108,8 +108,7 @@ class ComboBoxView final : public ControlView {
   public:
     ComboBoxView(ui::ComboBox& box, QComboBox& widget)
         : ControlView(box, widget), box_(box), widget_(widget) {
-        widget.setEditable(box.editable());
-        keepTypedText();
+        showEditable();
         QObject::connect(&widget, &QComboBox::activated, context(), [this](int index) {
             box_.choose(index);
             if (!released()) showIndex();
@@ -123,8 +122,7 @@ class ComboBoxView final : public ControlView {
         switch (property) {
             case ui::Property::Items: {
                 const QSignalBlocker block(widget_);
-                widget_.setEditable(box_.editable());
-                keepTypedText();
+                showEditable();
                 widget_.clear();
                 widget_.addItems(toQtList(box_.items()));
                 widget_.setMaxVisibleItems(box_.dropDownCount());
@@ -143,9 +141,11 @@ class ComboBoxView final : public ControlView {
     }
 
   private:
-    // The items are the model's: Return adds none of its own, and names that differ only by
-    // case (two users, "abc" and "ABC") stay apart while typed and completed.
-    void keepTypedText() {
+    // Editable as the model says. The items are the model's: Return adds none of its own, and
+    // names that differ only by case (two users, "abc" and "ABC") stay apart while typed and
+    // completed. Becoming editable makes a new completer, so this follows every change.
+    void showEditable() {
+        widget_.setEditable(box_.editable());
         widget_.setInsertPolicy(QComboBox::NoInsert);
         if (QCompleter* completer = widget_.completer())
             completer->setCaseSensitivity(Qt::CaseSensitive);

@@ -11,9 +11,8 @@
 namespace quorvin::ui::qt {
 
 RadioGroupWidget::RadioGroupWidget(QWidget* parent) : QGroupBox(parent) {
-    // The designed columns leave just room for four characters beside a small indicator. Set
-    // once here for every button: a sheet of each button's own costs a start-up half again as
-    // long as the window takes to build.
+    // The designed columns leave just room for four characters beside a small indicator. One
+    // sheet for every button of the group, rather than one parsed for each.
     setStyleSheet(
         QStringLiteral("QRadioButton { spacing: 2px; } QRadioButton::indicator { width: 11px; "
                        "height: 11px; }"));
