@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,35 @@ TEST_F(EditViewTest, TheDrillBoxShowsDescendersWhole) {
     EXPECT_GT(top, 0) << "ink touches the top of the box";
     EXPECT_LT(bottom, contents.height() - 1) << "ink touches the bottom of the box";
     EXPECT_EQ(bottom - top, freeBottom - freeTop);
+}
+
+// A box shown empty and without focus takes no font until text comes (the drill box at idle):
+// it must look as a line edit does, and the text that comes later as in a box made with it.
+TEST_F(EditViewTest, ABoxShownEmptyLooksAsALineEditAndLaterTextAsInABoxMadeWithIt) {
+    for (Edit* e : {&edit, &other})
+        e->setFont({"宋体", 35, true});
+    edit.setBounds(10, 10, 214, 43);
+    other.setBounds(10, 60, 214, 43);
+    other.setText(toGbk("汉gjpqy"));
+    open();
+    EditWidget& empty = box();
+    EditWidget& madeWithText = widget<EditWidget>(other);
+    empty.clearFocus();
+    madeWithText.clearFocus();
+
+    QLineEdit plain;
+    plain.setFont(empty.font());
+    plain.setPalette(empty.palette());
+    plain.resize(empty.size());
+    // As the screen shows them, the window's background under any transparency.
+    const auto look = [](QWidget& w) {
+        return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(look(empty), look(plain));
+
+    edit.setText(toGbk("汉gjpqy"));
+    EXPECT_NE(look(empty), look(plain));
+    EXPECT_EQ(look(empty), look(madeWithText));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class LabelView final : public ControlView {
     void applyGeometry() override { layOut(); }
     void applyFont() override { layOut(); }
     void applyVisible() override {
-        if (label_.visible() && laidOutHidden_) layOut();
+        if (label_.visible() && unmeasured_) layOut();
         ControlView::applyVisible();
     }
 
@@ -45,10 +45,11 @@ class LabelView final : public ControlView {
         widget_.setWordWrap(label_.wordWrap());
         const ui::Rect& r = label_.geometry();
         // Measuring a caption loads its font at its size, a millisecond or more for a Chinese
-        // face: a hidden label is measured once it is shown (the game's flying character, the
-        // article's page lines are hidden until their session).
-        laidOutHidden_ = !label_.visible();
-        if (laidOutHidden_) {
+        // face: a label is measured once it is shown with a caption (the game's flying
+        // character and the article's page lines are hidden until their session, the hints
+        // over the four characters empty at idle). An empty caption draws nothing at any size.
+        unmeasured_ = !label_.visible() || text.isEmpty();
+        if (unmeasured_) {
             widget_.setGeometry(QRect(r.left, r.top, r.width, r.height));
             return;
         }
@@ -62,7 +63,7 @@ class LabelView final : public ControlView {
 
     ui::Label& label_;
     CaptionLabel& widget_;
-    bool laidOutHidden_ = false;
+    bool unmeasured_ = false;
 };
 
 class GroupBoxView final : public ControlView {

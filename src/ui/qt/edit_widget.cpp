@@ -21,12 +21,40 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
 
 void EditWidget::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    centreInk();
+    inkCentred_ = false;
+    if (showsText()) prepareText();
 }
 
 void EditWidget::changeEvent(QEvent* event) {
+    if (event->type() != QEvent::FontChange) {
+        QLineEdit::changeEvent(event);
+        return;
+    }
+    inkCentred_ = false;
+    if (!showsText()) {
+        // The line edit would lay its (empty) text out again in the new font, loading it.
+        fontPending_ = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    fontPending_ = false;
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) centreInk();
+    prepareText();
+}
+
+bool EditWidget::showsText() const {
+    return !text().isEmpty() || !composing_.isEmpty() || hasFocus() || !placeholderText().isEmpty();
+}
+
+void EditWidget::prepareText() {
+    if (fontPending_) {
+        fontPending_ = false;
+        QEvent fontChange(QEvent::FontChange);
+        QLineEdit::changeEvent(&fontChange);
+    }
+    if (inkCentred_) return;
+    inkCentred_ = true;
+    centreInk();
 }
 
 // A CJK font's line is far taller than its ink, and the designed boxes are only a little
@@ -54,6 +82,7 @@ void EditWidget::centreInk() {
 }
 
 void EditWidget::showState(std::string_view gbk, std::size_t anchor, std::size_t caret) {
+    if (!gbk.empty()) prepareText();
     text_ = DisplayText(gbk);
     anchor_ = anchor;
     caret_ = caret;
@@ -94,6 +123,7 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 std::size_t EditWidget::bytePositionAt(const QPoint& point) {
+    prepareText();
     return text_.byteAt(cursorPositionAt(point));
 }
 
@@ -125,6 +155,7 @@ void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 // The line edit's own focus handling starts and stops the caret, but may also select or
 // deselect; the model's selection is shown again afterwards.
 void EditWidget::focusInEvent(QFocusEvent* event) {
+    prepareText();
     QLineEdit::focusInEvent(event);
     display();
 }
@@ -136,6 +167,15 @@ void EditWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditWidget::paintEvent(QPaintEvent* event) {
+    if (!showsText()) {
+        // What the line edit paints when empty, without focus: its frame alone.
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        return;
+    }
+    prepareText();
     QLineEdit::paintEvent(event);
     if (composing_.isEmpty()) return;
     QPainter painter(this);

@@ -42,6 +42,12 @@ class EditWidget : public QLineEdit {
     void changeEvent(QEvent* event) override;
 
   private:
+    // Whether painting would show more than the empty frame: text, composing text or a caret.
+    bool showsText() const;
+    // Lays the text out in the box's font and centres its ink, once before text is to be
+    // shown after a change of font or size: that loads the font at its size, a millisecond or
+    // more for a Chinese face, which a box that stays empty never needs.
+    void prepareText();
     void centreInk();
     void display();
     std::size_t bytePositionAt(const QPoint& point);
@@ -52,6 +58,8 @@ class EditWidget : public QLineEdit {
     bool dragging_ = false;
     std::size_t dragAnchor_ = 0;
     QString composing_;
+    bool inkCentred_ = false;
+    bool fontPending_ = false;
 };
 
 }  // namespace quorvin::ui::qt

@@ -145,7 +145,12 @@ class SilentPlayer final : public ui::MusicPlayer {
 
 }  // namespace
 
-QtAudio::QtAudio() : device_(QMediaDevices::defaultAudioOutput()) {}
+QtAudio::QtAudio() = default;
+
+const QAudioDevice& QtAudio::device() const {
+    if (!device_) device_ = QMediaDevices::defaultAudioOutput();
+    return *device_;
+}
 
 QtAudio::~QtAudio() {
     stopWave();
@@ -154,7 +159,7 @@ QtAudio::~QtAudio() {
 ui::MusicPlayer& QtAudio::player() {
     if (!player_) {
         if (hasOutputDevice())
-            player_ = std::make_unique<MediaPlayer>(device_);
+            player_ = std::make_unique<MediaPlayer>(device());
         else
             player_ = std::make_unique<SilentPlayer>();
     }
@@ -170,14 +175,14 @@ void QtAudio::stopWave() {
 void QtAudio::playWave(std::span<const std::uint8_t> wave) {
     if (!hasOutputDevice()) return;
     const auto image = parseWave(wave);
-    if (!image || !device_.isFormatSupported(image->format)) return;
+    if (!image || !device().isFormatSupported(image->format)) return;
     stopWave();
     // A copy: the caller's bytes need not outlive the sound.
     samples_ = QByteArray(reinterpret_cast<const char*>(image->samples),
                           static_cast<qsizetype>(image->size));
     buffer_ = std::make_unique<QBuffer>(&samples_);
     buffer_->open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device_, image->format);
+    sink_ = std::make_unique<QAudioSink>(device(), image->format);
     sink_->start(buffer_.get());
 }
 

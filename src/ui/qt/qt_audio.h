@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QByteArray>
 #include <memory>
+#include <optional>
 
 #include "ui/audio.h"
 
@@ -23,13 +24,17 @@ class QtAudio final : public ui::Audio {
     QtAudio(const QtAudio&) = delete;
     QtAudio& operator=(const QtAudio&) = delete;
 
-    bool hasOutputDevice() const override { return !device_.isNull(); }
+    bool hasOutputDevice() const override { return !device().isNull(); }
     ui::MusicPlayer& player() override;
     void playWave(std::span<const std::uint8_t> wave) override;
     void stopWave() override;
 
   private:
-    QAudioDevice device_;
+    // Asked of the sound server at the first call: connecting to it takes the window's
+    // start-up time and memory, and no sound plays before a session.
+    const QAudioDevice& device() const;
+
+    mutable std::optional<QAudioDevice> device_;
     std::unique_ptr<ui::MusicPlayer> player_;
     std::unique_ptr<QAudioSink> sink_;
     std::unique_ptr<QBuffer> buffer_;
