@@ -29,12 +29,12 @@ std::string_view fromColumn(std::string_view line, std::size_t first) {
     return columns(line, first, line.size());
 }
 
-std::string field(std::string_view line, std::size_t first, std::size_t last) {
-    return std::string(trimField(columns(line, first, last)));
+TableText field(std::string_view line, std::size_t first, std::size_t last) {
+    return TableText(trimField(columns(line, first, last)));
 }
 
-std::string fieldFrom(std::string_view line, std::size_t first) {
-    return std::string(trimField(fromColumn(line, first)));
+TableText fieldFrom(std::string_view line, std::size_t first) {
+    return TableText(trimField(fromColumn(line, first)));
 }
 
 std::int32_t decimalOr(std::string_view text, std::int32_t fallback) {

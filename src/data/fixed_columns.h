@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/table_text.h"
+
 // Fields of fixed-column text lines. Columns count bytes from 1; a range running past the end
 // of the line takes the bytes present, one starting past it takes nothing.
 namespace quorvin::data {
@@ -16,9 +18,9 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
 // Bytes first.. to the end of the line, untrimmed.
 std::string_view fromColumn(std::string_view line, std::size_t first);
 
-// trimField(columns(...)) and trimField(fromColumn(...)) as owned strings.
-std::string field(std::string_view line, std::size_t first, std::size_t last);
-std::string fieldFrom(std::string_view line, std::size_t first);
+// trimField(columns(...)) and trimField(fromColumn(...)) as a table's text.
+TableText field(std::string_view line, std::size_t first, std::size_t last);
+TableText fieldFrom(std::string_view line, std::size_t first);
 
 // A signed 32-bit decimal (optional sign, digits only, in range), or fallback for anything else.
 std::int32_t decimalOr(std::string_view text, std::int32_t fallback);

@@ -6,10 +6,10 @@ namespace quorvin::data {
 
 namespace {
 
-std::string soundName(std::string_view syllable) {
+TableText soundName(std::string_view syllable) {
     std::string name(kSyllableSoundPrefix);
     name += trimField(syllable);
-    return name;
+    return TableText(name);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ int PYsGroups::groupHolding(int position) {
 
 int PYsGroups::readingCount(int g) const {
     int count = 0;
-    for (const std::string& spelling : (*this)[g].Spellings)
+    for (const TableText& spelling : (*this)[g].Spellings)
         if (!spelling.empty()) ++count;
     return count;
 }

@@ -7,6 +7,7 @@
 
 #include "data/data_files.h"
 #include "data/line_table.h"
+#include "data/table_text.h"
 
 // The Pinyin practice tables. Text is GBK; columns count bytes from 1; fields are trimmed of
 // bytes up to 32. Sound names are "MyPyWAV" followed by the syllable. Arrays count from 0.
@@ -22,20 +23,20 @@ inline constexpr std::string_view kSyllableSoundPrefix = "MyPyWAV";
 // Line of length L: Reading in 1-12, Char in 12-17, Spelling in 16 to L - 1, Sound from 16
 // (so the last byte, the tone digit, belongs to the sound only). At least 16 bytes.
 struct orvcharsetPYs {
-    std::string Spelling;
-    std::string Char;
-    std::string Reading;
-    std::string Sound;
+    TableText Spelling;
+    TableText Char;
+    TableText Reading;
+    TableText Sound;
 };
 using orvcharsetPYOne = orvcharsetPYs;
 
 // Line: Spelling in 1-12, Word in 13-18, Reading in 18-37, the two syllables from 40 split at
 // the first space. At least 40 bytes.
 struct orvcharsetpyTwo {
-    std::string Spelling;
-    std::string Word;
-    std::string Reading;
-    std::array<std::string, 2> Sounds;
+    TableText Spelling;
+    TableText Word;
+    TableText Reading;
+    std::array<TableText, 2> Sounds;
 };
 
 inline constexpr std::size_t kMaxPhraseSyllables = 10;
@@ -43,17 +44,17 @@ inline constexpr std::size_t kMaxPhraseSyllables = 10;
 // Line: Spelling in 1-12, Phrase in 13-32, Reading in 32-81, syllables from 85 separated by
 // single spaces; sounds past the tenth are dropped. At least 40 bytes.
 struct orvcharsetpyMulti {
-    std::string Spelling;
-    std::string Phrase;
-    std::string Reading;
-    std::array<std::string, kMaxPhraseSyllables> Sounds;
+    TableText Spelling;
+    TableText Phrase;
+    TableText Reading;
+    std::array<TableText, kMaxPhraseSyllables> Sounds;
 };
 
 // The alternative readings of one polyphonic character of PYsTable.
 struct orvcharsetpy2 {
-    std::array<std::string, 3> Spellings;
-    std::array<std::string, 3> Readings;
-    std::array<std::string, 3> Sounds;
+    std::array<TableText, 3> Spellings;
+    std::array<TableText, 3> Readings;
+    std::array<TableText, 3> Sounds;
 };
 
 inline constexpr std::size_t kPYsMinLine = 16;

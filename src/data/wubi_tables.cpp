@@ -6,7 +6,7 @@ namespace quorvin::data {
 
 namespace {
 
-std::array<std::string, 4> codesOf(std::string_view line) {
+std::array<TableText, 4> codesOf(std::string_view line) {
     return {field(line, 1, 4), field(line, 5, 8), field(line, 9, 12), field(line, 13, 16)};
 }
 

@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/line_table.h"
 #include "data/raw_table.h"
+#include "data/table_text.h"
 
 // The Wubi-86 practice tables. Text is GBK; columns count bytes from 1; every field of a line
 // table is trimmed of bytes up to 32. Codes[0] holds the first code.
@@ -30,24 +31,24 @@ inline constexpr std::size_t kWbzgRecordSize = 5;
 
 // Line: codes in 1-4, 5-8, 9-12, 13-16; Char in 24-28. At least 16 bytes.
 struct orvcharsetWBOne {
-    std::array<std::string, 4> Codes;
-    std::string Char;
+    std::array<TableText, 4> Codes;
+    TableText Char;
 };
 // Line: as orvcharsetWBOne, and AnimationNo from column 28. At least 24 bytes.
 struct orvcharsetWBs {
-    std::array<std::string, 4> Codes;
-    std::string Char;
+    std::array<TableText, 4> Codes;
+    TableText Char;
     std::int32_t AnimationNo = 0;
 };
 // Line: Code in 1-12, Word from 13. At least 12 bytes.
 struct orvcharsetWBTwo {
-    std::string Code;
-    std::string Word;
+    TableText Code;
+    TableText Word;
 };
 // Line: Code in 1-12, Phrase from 13. At least 12 bytes.
 struct orvcharsetWBMulti {
-    std::string Code;
-    std::string Phrase;
+    TableText Code;
+    TableText Phrase;
 };
 
 inline constexpr std::size_t kWbOneMinLine = 16;

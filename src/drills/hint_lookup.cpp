@@ -42,7 +42,10 @@ PinyinHints PinyinLookup::run(const HintNext& next) const {
     }
     if (const int word = words_.find(next.Next2); word != 0) {
         const data::orvcharsetpyTwo& entry = words_[word];
-        h.PinyinWordHint = {entry.Spelling, entry.Word, entry.Reading, entry.Sounds};
+        h.PinyinWordHint = {entry.Spelling.str(),
+                            entry.Word.str(),
+                            entry.Reading.str(),
+                            {entry.Sounds[0].str(), entry.Sounds[1].str()}};
     }
     if (const int idiom = idiomAt(phrases_, next); idiom != 0) {
         const data::orvcharsetpyMulti& entry = phrases_[idiom];
@@ -70,14 +73,14 @@ WubiHints WubiLookup::run(const HintNext& next) const {
     WubiHints h;
     hzWBOneSet& c = h.WubiCharHint;
     if (const int position = chars_.find(next.Next1); position != 0) {
-        c.Codes = chars_[position].Codes;
+        std::copy(chars_[position].Codes.begin(), chars_[position].Codes.end(), c.Codes.begin());
         c.Char = chars_[position].Char;
         c.AnimationNo = position;
     }
     if (const int word = words_.find(next.Next2); word != 0)
-        h.WubiWordHint = {words_[word].Code, words_[word].Word};
+        h.WubiWordHint = {words_[word].Code.str(), words_[word].Word.str()};
     if (const int idiom = idiomAt(phrases_, next); idiom != 0)
-        h.WubiPhraseHint = {phrases_[idiom].Code, phrases_[idiom].Phrase};
+        h.WubiPhraseHint = {phrases_[idiom].Code.str(), phrases_[idiom].Phrase.str()};
 
     if (!c.Codes[0].empty()) {
         h.HintText = upper(c.Codes[0]);

@@ -80,14 +80,14 @@ enum class LookupMethod {
 };
 
 // The first position of a table whose key equals a text, 0 when there is none.
-template <typename Entry, std::string Entry::*Key>
+template <typename Entry, data::TableText Entry::*Key>
 class FirstMatch {
   public:
     FirstMatch(const data::LineTable<Entry>& table, LookupMethod method)
         : table_(table), method_(method) {
         if (method != LookupMethod::Index) return;
         for (int i = table.End() - 1; i >= 1; --i)
-            index_[table[i].*Key] = i;
+            index_[(table[i].*Key).str()] = i;
     }
     int find(const std::string& key) const {
         if (method_ == LookupMethod::Index) {

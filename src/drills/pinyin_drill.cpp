@@ -49,7 +49,7 @@ void PinyinDrill::draw(int slot) {
 }
 
 std::string PinyinDrill::slotTarget(int slot) const {
-    return isWordType(type_) ? word(slot).Word : chars_[slot - 1u].Char;
+    return isWordType(type_) ? word(slot).Word.str() : chars_[slot - 1u].Char;
 }
 
 const data::orvcharsetpy2* PinyinDrill::groupOf(const orvcharsetpy& target) const {
@@ -136,7 +136,7 @@ int PinyinDrill::judge(const std::string& spelling) const {
     for (int slot = 1; slot <= 4; ++slot) {
         const data::orvcharsetpy2* group = groupOf(chars_[slot - 1u]);
         if (!group) continue;
-        for (const std::string& reading : group->Spellings)
+        for (const data::TableText& reading : group->Spellings)
             if (!reading.empty() && upper(reading) == spelling) return slot;
     }
     return 0;

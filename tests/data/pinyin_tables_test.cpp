@@ -78,7 +78,7 @@ TEST(PinyinLines, WordSoundsSplitAtTheFirstSpaceOnly) {
 }
 
 TEST(PinyinLines, PhraseSoundsTakeOneSlotPerSpaceUpToTen) {
-    using Sounds = std::array<std::string, kMaxPhraseSyllables>;
+    using Sounds = std::array<TableText, kMaxPhraseSyllables>;
     struct Case {
         const char* what;
         std::string sounds;
@@ -142,7 +142,8 @@ class PinyinTablesLoad : public ::testing::Test {
         const orvcharsetpy2& group = tables_.PYsGroupTable[g];
         std::vector<std::string> out;
         for (std::size_t j = 0; j < 3; ++j)
-            out.push_back(group.Readings[j] + "/" + group.Spellings[j] + "/" + group.Sounds[j]);
+            out.push_back(group.Readings[j].str() + "/" + group.Spellings[j].str() + "/" +
+                          group.Sounds[j].str());
         return out;
     }
 

@@ -42,9 +42,9 @@ std::string withoutPrefix(const std::string& sound) {
     return sound.starts_with("MyPyWAV") ? sound.substr(7) : "(" + sound + ")";
 }
 
-std::string joinedSounds(std::span<const std::string> sounds) {
+std::string joinedSounds(std::span<const data::TableText> sounds) {
     std::string joined;
-    for (const std::string& sound : sounds) {
+    for (const data::TableText& sound : sounds) {
         if (sound.empty()) break;
         joined += (joined.empty() ? "" : " ") + withoutPrefix(sound);
     }

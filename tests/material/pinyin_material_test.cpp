@@ -66,7 +66,7 @@ std::vector<Table> tablesOf(const data::PinyinTables& pinyin) {
     for (int n = 1; n < pinyin.PYMultiTable.End(); ++n) {
         const auto& e = pinyin.PYMultiTable[n];
         std::vector<std::string> sounds;
-        for (const std::string& sound : e.Sounds) {
+        for (const data::TableText& sound : e.Sounds) {
             if (!sound.empty()) sounds.push_back(sound);
         }
         tables[3].entries.push_back({where(n, e.Phrase), e.Phrase, e.Spelling, e.Reading, sounds});

@@ -34,7 +34,7 @@ TEST_F(MaterialResources, EverySoundNameHasItsSyllableInWavRes) {
     for (int n = 1; n < pinyin.PYTwoTable.End(); ++n)
         names.insert(pinyin.PYTwoTable[n].Sounds.begin(), pinyin.PYTwoTable[n].Sounds.end());
     for (int n = 1; n < pinyin.PYMultiTable.End(); ++n) {
-        for (const std::string& sound : pinyin.PYMultiTable[n].Sounds) {
+        for (const data::TableText& sound : pinyin.PYMultiTable[n].Sounds) {
             if (!sound.empty()) names.insert(sound);
         }
     }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace quorvin::data {
+
+// The text of one field of a practice table. The tables hold some forty thousand entries of
+// four to thirteen fields, nearly all of a few bytes: up to 15 bytes are held in place, longer
+// texts on the heap, in half the room a std::string takes. Read it as a string_view.
+class TableText {
+  public:
+    TableText() noexcept { bytes_[kTag] = 0; }
+    TableText(std::string_view text);
+    TableText(const char* text) : TableText(std::string_view(text)) {}
+    TableText(const std::string& text) : TableText(std::string_view(text)) {}
+    TableText(const TableText& other) : TableText(other.view()) {}
+    TableText(TableText&& other) noexcept;
+    TableText& operator=(const TableText& other);
+    TableText& operator=(TableText&& other) noexcept;
+    ~TableText() { release(); }
+
+    std::string_view view() const noexcept { return {data(), size()}; }
+    operator std::string_view() const noexcept { return view(); }
+    // Most callers hand table text on as a std::string (captions, sound names).
+    operator std::string() const { return str(); }
+    std::string str() const { return std::string(view()); }
+
+    const char* data() const noexcept;
+    std::size_t size() const noexcept;
+    bool empty() const noexcept { return size() == 0; }
+    const char* begin() const noexcept { return data(); }
+    const char* end() const noexcept { return data() + size(); }
+
+    friend bool operator==(const TableText& a, std::string_view b) noexcept {
+        return a.view() == b;
+    }
+
+  private:
+    static constexpr std::size_t kInPlace = 15;
+    // The last byte: the size of a text held in place, or kOnHeap.
+    static constexpr std::size_t kTag = 15;
+    static constexpr unsigned char kOnHeap = 0xFF;
+
+    bool onHeap() const noexcept { return static_cast<unsigned char>(bytes_[kTag]) == kOnHeap; }
+    void release() noexcept;
+
+    // In place: the bytes, then the tag. On the heap: the pointer, the 32-bit size, the tag.
+    alignas(8) char bytes_[16];
+};
+
+static_assert(sizeof(TableText) == 16);
+
+std::ostream& operator<<(std::ostream& out, const TableText& text);
+
+}  // namespace quorvin::data
