@@ -130,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         requireFits(wubi.WbOneTable);
         requireFits(wubi.WbMultiTable);
         lookUpEveryKey<drills::WubiLookup>(wubi, wubi.WbOneTable,
-                                           [](const auto& e) { return e.Char; });
+                                           [](const auto& e) { return e.Char.str(); });
         lookUpEveryKey<drills::WubiLookup>(wubi, wubi.WbMultiTable,
-                                           [](const auto& e) { return e.Phrase; });
+                                           [](const auto& e) { return e.Phrase.str(); });
     } else {
         status = pinyin.load(folder.path());
         testEveryEntry(pinyin.PYsTable, drills::usablePinyinChar);
@@ -142,9 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         for (int g = 0; g <= data::PYsGroups::kCount + 1; ++g)
             require(pinyin.PYsGroupTable.readingCount(g) <= 3, "a group has at most 3 readings");
         lookUpEveryKey<drills::PinyinLookup>(pinyin, pinyin.PYOneTable,
-                                             [](const auto& e) { return e.Char; });
+                                             [](const auto& e) { return e.Char.str(); });
         lookUpEveryKey<drills::PinyinLookup>(pinyin, pinyin.PYMultiTable,
-                                             [](const auto& e) { return e.Phrase; });
+                                             [](const auto& e) { return e.Phrase.str(); });
     }
     static_cast<void>(status);
     // The plaintext never stays in the program folder, whatever the file held.

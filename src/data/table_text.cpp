@@ -9,7 +9,8 @@ namespace quorvin::data {
 
 TableText::TableText(std::string_view text) {
     if (text.size() <= kInPlace) {
-        std::memcpy(bytes_, text.data(), text.size());
+        // An empty view may have no bytes at all to copy from.
+        if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
         bytes_[kTag] = static_cast<char>(text.size());
         return;
     }

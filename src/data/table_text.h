@@ -35,9 +35,17 @@ class TableText {
     const char* begin() const noexcept { return data(); }
     const char* end() const noexcept { return data() + size(); }
 
+    // One for each kind of text it meets, so that none needs a conversion to be chosen.
+    friend bool operator==(const TableText& a, const TableText& b) noexcept {
+        return a.view() == b.view();
+    }
     friend bool operator==(const TableText& a, std::string_view b) noexcept {
         return a.view() == b;
     }
+    friend bool operator==(const TableText& a, const std::string& b) noexcept {
+        return a.view() == b;
+    }
+    friend bool operator==(const TableText& a, const char* b) noexcept { return a.view() == b; }
 
   private:
     static constexpr std::size_t kInPlace = 15;

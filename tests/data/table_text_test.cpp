@@ -50,6 +50,12 @@ TEST(TableText, HoldsEveryTextAsGivenThroughCopiesAndMoves) {
     }
 }
 
+TEST(TableText, AnEmptyViewWithoutBytesIsAnEmptyText) {
+    const TableText text{std::string_view()};
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(text, "");
+}
+
 TEST(TableText, ComparesAndConvertsAsItsText) {
     const TableText text("xing2");
     EXPECT_TRUE(text == "xing2");
