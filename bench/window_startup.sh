@@ -68,6 +68,10 @@ trainer_median=$(median <"$work/trainer.ms")
 tipp10_median=$(median <"$work/tipp10.ms")
 ratio=$(awk "BEGIN { printf \"%.2f\", $trainer_median / $tipp10_median }")
 echo "median: trainer $trainer_median ms, tipp10 $tipp10_median ms, ratio $ratio"
+# Each run of the trainer and the run of tipp10 after it met the same load: the spread of
+# their ratios tells whether a change of the median ratio is more than noise.
+paste -d ' ' "$work/trainer.ms" "$work/tipp10.ms" | awk '{ print $1 / $2 }' | sort -n |
+    awk '{ v[NR] = $1 } END { printf "run by run: ratios from %.2f to %.2f, quartiles %.2f and %.2f\n", v[1], v[NR], v[int((NR + 3) / 4)], v[int((3 * NR + 1) / 4)] }'
 if [ "$results" -gt 0 ]; then
     awk "BEGIN { exit !($trainer_median < 500) }" && echo "aim of 500 ms with $results results: met" ||
         { echo "aim of 500 ms with $results results: MISSED"; exit 1; }
