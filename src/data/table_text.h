@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -63,5 +64,14 @@ class TableText {
 static_assert(sizeof(TableText) == 16);
 
 std::ostream& operator<<(std::ostream& out, const TableText& text);
+
+// A record's texts as strings, for the copies the drills and hints keep.
+template <std::size_t N>
+std::array<std::string, N> strings(const std::array<TableText, N>& texts) {
+    std::array<std::string, N> out;
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = texts[i].str();
+    return out;
+}
 
 }  // namespace quorvin::data

@@ -42,10 +42,8 @@ PinyinHints PinyinLookup::run(const HintNext& next) const {
     }
     if (const int word = words_.find(next.Next2); word != 0) {
         const data::orvcharsetpyTwo& entry = words_[word];
-        h.PinyinWordHint = {entry.Spelling.str(),
-                            entry.Word.str(),
-                            entry.Reading.str(),
-                            {entry.Sounds[0].str(), entry.Sounds[1].str()}};
+        h.PinyinWordHint = {entry.Spelling.str(), entry.Word.str(), entry.Reading.str(),
+                            data::strings(entry.Sounds)};
     }
     if (const int idiom = idiomAt(phrases_, next); idiom != 0) {
         const data::orvcharsetpyMulti& entry = phrases_[idiom];
@@ -73,7 +71,7 @@ WubiHints WubiLookup::run(const HintNext& next) const {
     WubiHints h;
     hzWBOneSet& c = h.WubiCharHint;
     if (const int position = chars_.find(next.Next1); position != 0) {
-        std::copy(chars_[position].Codes.begin(), chars_[position].Codes.end(), c.Codes.begin());
+        c.Codes = data::strings(chars_[position].Codes);
         c.Char = chars_[position].Char;
         c.AnimationNo = position;
     }

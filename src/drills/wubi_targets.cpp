@@ -37,7 +37,7 @@ orvcharset2 drawLevel2(const data::WubiTables& tables, ui::Platform& platform) {
 orvcharset drawWubiChar(const data::WubiTables& tables, ui::Platform& platform) {
     const data::orvcharsetWBs& entry =
         drawPosition(tables.WbsTable, platform, usableWubiChar).first;
-    return {.Codes = {entry.Codes[0], entry.Codes[1], entry.Codes[2], entry.Codes[3]},
+    return {.Codes = data::strings(entry.Codes),
             .Char = entry.Char,
             .CodeStep = 1,
             .AnimationNo = entry.AnimationNo};

@@ -21,8 +21,7 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
 
 void EditWidget::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    inkCentred_ = false;
-    if (showsText()) prepareText();
+    redoLayout();
 }
 
 void EditWidget::changeEvent(QEvent* event) {
@@ -30,16 +29,16 @@ void EditWidget::changeEvent(QEvent* event) {
         QLineEdit::changeEvent(event);
         return;
     }
+    // The line edit lays its text out again in the new font, loading it even when the text is
+    // empty: prepareText passes the change on.
+    fontPending_ = true;
+    QWidget::changeEvent(event);
+    redoLayout();
+}
+
+void EditWidget::redoLayout() {
     inkCentred_ = false;
-    if (!showsText()) {
-        // The line edit would lay its (empty) text out again in the new font, loading it.
-        fontPending_ = true;
-        QWidget::changeEvent(event);
-        return;
-    }
-    fontPending_ = false;
-    QLineEdit::changeEvent(event);
-    prepareText();
+    if (showsText()) prepareText();
 }
 
 bool EditWidget::showsText() const {

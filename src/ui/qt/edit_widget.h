@@ -48,6 +48,8 @@ class EditWidget : public QLineEdit {
     // shown after a change of font or size: that loads the font at its size, a millisecond or
     // more for a Chinese face, which a box that stays empty never needs.
     void prepareText();
+    // After a change of font or size: prepares the text at once if any shows, else later.
+    void redoLayout();
     void centreInk();
     void display();
     std::size_t bytePositionAt(const QPoint& point);
