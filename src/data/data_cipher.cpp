@@ -1,7 +1,10 @@
 #include "data/data_cipher.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace quorvin::data {
 
@@ -15,22 +18,30 @@ std::uint32_t mix(std::uint32_t v, std::uint32_t sum, std::uint32_t ka, std::uin
     return (v << 4) + (ka ^ v) + ((v >> 5) ^ sum) + kb;
 }
 
+// The files store words little-endian. Whole-word copies: the compiler left a loop of byte
+// stores in the deciphering's inner loop, where it took a third of the time.
 std::uint32_t loadWord(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    return v;
 }
 
 void storeWord(std::uint32_t v, std::uint8_t* p) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, sizeof v);
 }
 
 // Eight blocks side by side: the blocks are independent, so one pass of vector instructions
-// deciphers eight, which makes start-up's 1.5 MB of tables several times faster to read.
-constexpr std::size_t kLanes = 8;
+// deciphers eight, which makes start-up's 1.5 MB of tables several times faster to read. They
+// go as two vectors of four (what every x86-64 has), interleaved so that one's rounds fill
+// the other's waits; the keys and the sum are shared by both, which keeps it all in registers.
+constexpr std::size_t kLanes = 4;
+constexpr std::size_t kVectors = 2;
 using Lanes = std::uint32_t __attribute__((vector_size(kLanes * sizeof(std::uint32_t))));
+using Group = std::array<Lanes, kVectors>;
 
-void decipherLanes(Lanes& y, Lanes& z, const CipherKey& key) {
+void decipherLanes(Group& y, Group& z, const CipherKey& key) {
     // Every word a vector of its own: mixing scalars in makes the compiler build the vector
     // anew in memory each round, which costs more than the round.
     const Lanes k0 = Lanes{} + key[0];
@@ -39,28 +50,30 @@ void decipherLanes(Lanes& y, Lanes& z, const CipherKey& key) {
     const Lanes k3 = Lanes{} + key[3];
     Lanes sum = Lanes{} + kDelta * kRounds;
     for (int i = 0; i < kRounds; ++i) {
-        z -= (y << 4) + (k2 ^ y) + ((y >> 5) ^ sum) + k3;
-        y -= (z << 4) + (k0 ^ z) + ((z >> 5) ^ sum) + k1;
+        for (std::size_t v = 0; v < kVectors; ++v)
+            z[v] -= (y[v] << 4) + (k2 ^ y[v]) + ((y[v] >> 5) ^ sum) + k3;
+        for (std::size_t v = 0; v < kVectors; ++v)
+            y[v] -= (z[v] << 4) + (k0 ^ z[v]) + ((z[v] >> 5) ^ sum) + k1;
         sum -= kDelta;
     }
 }
 
 // Deciphers the whole groups of eight blocks at the start of out; returns where they end.
 std::size_t decipherGroups(std::vector<std::uint8_t>& out, const CipherKey& key) {
-    const std::size_t groupBytes = kLanes * kBlock;
+    const std::size_t groupBytes = kVectors * kLanes * kBlock;
     std::size_t at = 0;
     for (; at + groupBytes <= out.size(); at += groupBytes) {
-        Lanes y;
-        Lanes z;
+        Group y;
+        Group z;
         std::uint8_t* group = out.data() + at;
-        for (std::size_t k = 0; k < kLanes; ++k) {
-            y[k] = loadWord(group + k * kBlock);
-            z[k] = loadWord(group + k * kBlock + 4);
+        for (std::size_t k = 0; k < kVectors * kLanes; ++k) {
+            y[k / kLanes][k % kLanes] = loadWord(group + k * kBlock);
+            z[k / kLanes][k % kLanes] = loadWord(group + k * kBlock + 4);
         }
         decipherLanes(y, z, key);
-        for (std::size_t k = 0; k < kLanes; ++k) {
-            storeWord(y[k], group + k * kBlock);
-            storeWord(z[k], group + k * kBlock + 4);
+        for (std::size_t k = 0; k < kVectors * kLanes; ++k) {
+            storeWord(y[k / kLanes][k % kLanes], group + k * kBlock);
+            storeWord(z[k / kLanes][k % kLanes], group + k * kBlock + 4);
         }
     }
     return at;
