@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "data/zip_calls.h"
 
 namespace quorvin::data {
 
@@ -18,34 +19,29 @@ namespace {
 // Far above any sound or animation; keeps a damaged size field from asking for gigabytes.
 constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{64} << 20;
 
-struct ZipDiscard {
-    void operator()(zip_t* zip) const { zip_discard(zip); }
-};
-
-struct ZipFileClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-std::optional<std::vector<std::uint8_t>> readEntry(zip_t* zip, zip_uint64_t index) {
+std::optional<std::vector<std::uint8_t>> readEntry(const ZipCalls& calls, zip_t* zip,
+                                                   zip_uint64_t index) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 ||
+    calls.stat_init(&stat);
+    if (calls.stat_index(zip, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 ||
         stat.size > kMaxEntryBytes) {
         return std::nullopt;
     }
-    std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(zip, index, 0));
+    const auto close = [&calls](zip_file_t* file) { calls.fclose(file); };
+    std::unique_ptr<zip_file_t, decltype(close)> file(calls.fopen_index(zip, index, 0), close);
     if (!file) return std::nullopt;
 
     std::vector<std::uint8_t> bytes(stat.size);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
-        const zip_int64_t got = zip_fread(file.get(), bytes.data() + filled, bytes.size() - filled);
+        const zip_int64_t got =
+            calls.fread(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got <= 0) return std::nullopt;
         filled += static_cast<std::size_t>(got);
     }
     // Reading on to the end is what makes libzip verify the checksum; a damaged entry is absent.
     std::uint8_t beyond = 0;
-    if (zip_fread(file.get(), &beyond, 1) != 0) return std::nullopt;
+    if (calls.fread(file.get(), &beyond, 1) != 0) return std::nullopt;
     return bytes;
 }
 
@@ -80,30 +76,29 @@ bool endsInZipDirectory(int fd, off_t size) {
 struct ResourceLibrary::Archive {
     explicit Archive(int opened) : fd(opened) {}
     ~Archive() {
+        if (zip) calls->discard(zip);
         if (fd >= 0) ::close(fd);
     }
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
     // The archive's directory, read at the first fetch from the file held open since loading;
-    // none when it turned out unreadable.
+    // none when it turned out unreadable or libzip would not open.
     zip_t* open() {
         if (!zip && fd >= 0) {
+            calls = openZipCalls();
             int zipError = 0;
-            if (zip_t* opened = zip_fdopen(fd, 0, &zipError)) {
-                zip.reset(opened);
-            } else {
-                ::close(fd);
-            }
+            if (!calls || (zip = calls->fdopen(fd, 0, &zipError)) == nullptr) ::close(fd);
             fd = -1;  // libzip's now, or gone
         }
-        return zip.get();
+        return zip;
     }
 
     // libzip handles are not thread-safe.
     std::mutex mutex;
     int fd;
-    std::unique_ptr<zip_t, ZipDiscard> zip;
+    std::shared_ptr<const ZipCalls> calls;
+    zip_t* zip = nullptr;
 };
 
 ResourceLibrary::ResourceLibrary(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
@@ -139,11 +134,13 @@ std::vector<std::uint8_t> ResourceLibrary::fetch(std::string_view type,
     zip_t* zip = archive_->open();
     if (zip == nullptr) return {};
     // The exact spelling is a hashed lookup; the case-blind one scans, so it only runs on a miss.
-    zip_int64_t index = zip_name_locate(zip, entryName.c_str(), 0);
-    if (index < 0) index = zip_name_locate(zip, entryName.c_str(), ZIP_FL_NOCASE);
+    const ZipCalls& calls = *archive_->calls;
+    zip_int64_t index = calls.name_locate(zip, entryName.c_str(), 0);
+    if (index < 0) index = calls.name_locate(zip, entryName.c_str(), ZIP_FL_NOCASE);
     if (index < 0) return {};
 
-    return readEntry(zip, static_cast<zip_uint64_t>(index)).value_or(std::vector<std::uint8_t>());
+    return readEntry(calls, zip, static_cast<zip_uint64_t>(index))
+        .value_or(std::vector<std::uint8_t>());
 }
 
 }  // namespace quorvin::data

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/zip_calls.h"
 #include "program_folder.h"
 #include "zip_fixture.h"
 
@@ -220,6 +221,13 @@ TEST(ResourceLibraryDamage, ADamagedEntryIsAbsentAndTheOthersStillRead) {
     ASSERT_TRUE(library.has_value());
     EXPECT_TRUE(library->fetch("WAV", "Hurt").empty());
     EXPECT_EQ((library->fetch("WAV", "Good")), good);
+}
+
+// libzip is opened by the name the build found; another library gives no calls.
+TEST(ZipCalls, OnlyLibzipByItsNameGivesTheCalls) {
+    EXPECT_NE(openZipCalls(), nullptr) << libzipName();
+    EXPECT_EQ(openZipCalls("libquorvin-absent.so.0"), nullptr);
+    EXPECT_EQ(openZipCalls("libc.so.6"), nullptr);  // opens, but lacks them
 }
 
 }  // namespace
