@@ -72,6 +72,18 @@ eventually() {
   "$@"
 }
 radio_group1() { shown 5 4 353 126; }
+# The look of the first typing type's indicator: 英文(大) is chosen when the program starts.
+first_type_look() { import -window "$main" -crop 12x12+9+28 +repage -format '%#' info:; }
+first_type_looks_other_than() { [[ $(first_type_look) != "$1" ]]; }
+# Clicks another typing type and waits until the first is no longer chosen. A click that comes
+# while the machine is busy can be lost: then it is made once more.
+choose_type() {
+  local first
+  first=$(first_type_look)
+  click "$1" "$2"
+  eventually first_type_looks_other_than "$first" || click "$1" "$2"
+  eventually first_type_looks_other_than "$first" || fail "the click did not choose a type"
+}
 # Clicks 开始 and waits for the session look. A click that comes while the machine is busy (a
 # learner's first start builds their font cache) can be lost: then it is made once more.
 start_session() {
@@ -147,7 +159,7 @@ wubi13)
   "$work/quorvin" &
   pid=$!
   main_window
-  click 187 49                    # the type 一级简码, third column, second row
+  choose_type 187 49              # the type 一级简码, third column, second row
   start_session
   codes=$(printf '%s ' {a..y})
   end=$((SECONDS + 28))
