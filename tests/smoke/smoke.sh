@@ -72,25 +72,25 @@ eventually() {
   "$@"
 }
 radio_group1() { shown 5 4 353 126; }
+# Clicks at x y until CHECK... holds, or fails saying WHY. A click that comes while the machine
+# is busy (a learner's first start builds their font cache) can be lost: then it is made once
+# more.
+click_until() {
+  local x=$1 y=$2 why=$3
+  shift 3
+  click "$x" "$y"
+  eventually "$@" || click "$x" "$y"
+  eventually "$@" || fail "$why"
+}
 # The look of the first typing type's indicator: 英文(大) is chosen when the program starts.
 first_type_look() { import -window "$main" -crop 12x12+9+28 +repage -format '%#' info:; }
 first_type_looks_other_than() { [[ $(first_type_look) != "$1" ]]; }
-# Clicks another typing type and waits until the first is no longer chosen. A click that comes
-# while the machine is busy can be lost: then it is made once more.
+# Clicks another typing type and waits until the first is no longer chosen.
 choose_type() {
-  local first
-  first=$(first_type_look)
-  click "$1" "$2"
-  eventually first_type_looks_other_than "$first" || click "$1" "$2"
-  eventually first_type_looks_other_than "$first" || fail "the click did not choose a type"
+  click_until "$1" "$2" "the click did not choose a type" first_type_looks_other_than "$(first_type_look)"
 }
-# Clicks 开始 and waits for the session look. A click that comes while the machine is busy (a
-# learner's first start builds their font cache) can be lost: then it is made once more.
-start_session() {
-  click 358 482
-  eventually session_look || click 358 482
-  eventually session_look || fail "Start did not switch to the session look"
-}
+# Clicks 开始 and waits for the session look.
+start_session() { click_until 358 482 "Start did not switch to the session look" session_look; }
 
 # After a 30-second session: waits for its time-out, quits through the menu and puts the one
 # score line the session added into $last.
