@@ -62,7 +62,9 @@ bool Program::FormCreate() {
     GameStartLeft = form_.Label15.left();
     session_.MusicAllowed = 1;
     applySettings(form_, settings_);
-    sound_.PlayMusic("Test1.mp3");
+    // The idle music starts as soon as the window is up: loading the media framework and
+    // asking for the sound device take milliseconds that the first window does not need.
+    platform_.postToUiThread([this] { sound_.PlayMusic("Test1.mp3"); });
     return true;
 }
 

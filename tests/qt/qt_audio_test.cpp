@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/media_resources.h"
+#include "ui/qt/audio_module.h"
+#include "ui/qt/loaded_audio.h"
 
 namespace quorvin::ui::qt {
 namespace {
@@ -44,6 +46,22 @@ TEST(QtAudio, AMissingMusicFileLeavesThePlayerNotReady) {
     audio.player().open("/nonexistent/Test1.mp3");
     audio.player().play();
     EXPECT_EQ(audio.player().mode(), MusicPlayer::Mode::NotReady);
+}
+
+// The program opens its sound module at the first sound; without it, or with a library that is
+// not it, the program goes on silent instead of stopping.
+TEST(LoadedAudio, OnlyTheSoundModuleGivesSound) {
+    const std::filesystem::path folder = QUORVIN_PROGRAM_DIR;
+    EXPECT_TRUE(LoadedAudio(folder / kAudioModuleFile).loaded());
+    for (const std::filesystem::path& other : {folder / "libquorvin-absent.so", folder / "wb1.dat",
+                                               std::filesystem::path("libc.so.6")}) {
+        LoadedAudio audio(other);
+        EXPECT_FALSE(audio.loaded()) << other;
+        EXPECT_FALSE(audio.hasOutputDevice());
+        audio.player().open(folder / "Test1.mp3");
+        audio.player().play();
+        EXPECT_EQ(audio.player().mode(), MusicPlayer::Mode::NotReady);
+    }
 }
 
 }  // namespace

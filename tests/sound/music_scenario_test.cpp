@@ -86,6 +86,19 @@ TEST_F(MusicSwitchedOff, NothingEverTouchesThePlayer) {
     EXPECT_TRUE(player().calls.empty());
 }
 
+// Loading the sound system is left to the window's first moments: start-up does not touch it.
+TEST(IdleMusic, StartsOnceTheWindowIsUp) {
+    HeadlessPlatform platform;
+    TempProgramFolder folder;
+    folder.copyAllDataFromBuild();
+    app::Program program(platform, folder.path());
+    ASSERT_TRUE(program.FormCreate());
+    EXPECT_EQ(platform.recordingAudio.deviceQueries, 0);
+    EXPECT_TRUE(platform.recordingAudio.musicPlayer.calls.empty());
+    platform.pump();
+    EXPECT_EQ(platform.recordingAudio.musicPlayer.calls, (Calls{"open Test1.mp3", "play"}));
+}
+
 TEST(MusicWithoutDevice, EverythingRunsSilently) {
     HeadlessPlatform platform;
     platform.recordingAudio.deviceExists = false;

@@ -50,7 +50,10 @@ class RecordingAudio : public ui::Audio {
         Mode mode_ = Mode::NotReady;
     };
 
-    bool hasOutputDevice() const override { return deviceExists; }
+    bool hasOutputDevice() const override {
+        ++deviceQueries;
+        return deviceExists;
+    }
     ui::MusicPlayer& player() override { return musicPlayer; }
     void playWave(std::span<const std::uint8_t> wave) override {
         waves.emplace_back(wave.begin(), wave.end());
@@ -59,6 +62,8 @@ class RecordingAudio : public ui::Audio {
     void stopWave() override { ++waveStops; }
 
     bool deviceExists = true;
+    // Asking for the device is what loads the sound system.
+    mutable int deviceQueries = 0;
     int waveStops = 0;
     Player musicPlayer;
     std::vector<std::vector<std::uint8_t>> waves;

@@ -13,6 +13,8 @@ RunningProgram::RunningProgram(const std::function<void(TempProgramFolder&)>& pr
     program = std::make_unique<app::Program>(platform, folder.path());
     if (!program->FormCreate())
         throw std::runtime_error("start-up failed in a full program folder");
+    // What start-up left for the window's first moments, the idle music among it.
+    platform.pump();
 }
 
 void RunningProgram::press(int key, ui::ShiftState shift, const char* text) {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "ui/silent_player.h"
+
 namespace quorvin::ui::qt {
 
 namespace {
@@ -132,17 +134,6 @@ class MediaPlayer final : public ui::MusicPlayer {
     bool ready_ = false;
 };
 
-// Stands in for the player on a machine without sound output; nothing ever plays there.
-class SilentPlayer final : public ui::MusicPlayer {
-  public:
-    void open(const std::filesystem::path&) override {}
-    void play() override {}
-    void stop() override {}
-    void pause() override {}
-    void resume() override {}
-    Mode mode() const override { return Mode::NotReady; }
-};
-
 }  // namespace
 
 QtAudio::QtAudio() = default;
@@ -161,7 +152,7 @@ ui::MusicPlayer& QtAudio::player() {
         if (hasOutputDevice())
             player_ = std::make_unique<MediaPlayer>(device());
         else
-            player_ = std::make_unique<SilentPlayer>();
+            player_ = std::make_unique<ui::SilentPlayer>();
     }
     return *player_;
 }

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "audio_module.h"
 #include "form_view.h"
 #include "ini_settings_store.h"
 #include "menu.h"
@@ -26,7 +27,9 @@ void exitEventLoops() {
 
 }  // namespace
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform()
+    : audio_(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+             kAudioModuleFile) {
     monotonic_.start();
 }
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "qt_audio.h"
+#include "loaded_audio.h"
 #include "qt_clipboard.h"
 #include "timer_scheduler.h"
 #include "ui/platform.h"
@@ -63,7 +63,7 @@ class QtPlatform final : public ui::Platform {
 
     QtTimerScheduler timers_;
     QtClipboard clipboard_;
-    QtAudio audio_;
+    LoadedAudio audio_;
     std::unordered_map<const ui::Form*, FormView*> views_;
     // Views made by showModeless; they delete themselves once closed, or go with the platform.
     std::vector<QPointer<FormView>> modeless_;
