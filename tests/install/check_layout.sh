@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; faults=$((faults + 1)); }
   fail "usr/bin/quorvin is not the link ../lib/quorvin/quorvin"
 [[ -x $usr/lib/quorvin/quorvin && ! -L $usr/lib/quorvin/quorvin ]] || fail "no program"
 # What only some runs need is opened by name when first needed, not linked.
-[[ -s $usr/lib/quorvin/libquorvin_audio.so ]] || fail "no sound module"
+[[ -s $usr/lib/quorvin/modules/libquorvin_audio.so ]] || fail "no sound module"
 if objdump -p "$usr/lib/quorvin/quorvin" | grep -E 'NEEDED.*(Multimedia|libzip|libpulse)'; then
   fail "the program links what it opens only when needed"
 fi

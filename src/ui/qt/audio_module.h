@@ -7,7 +7,9 @@
 // pages and milliseconds of loading that the idle window never uses.
 namespace quorvin::ui::qt {
 
-inline constexpr char kAudioModuleFile[] = "libquorvin_audio.so";
+// In a folder of its own within the program folder: a shared object right under /usr/lib/quorvin
+// would have the package call ldconfig, which a private module does not need.
+inline constexpr char kAudioModuleFile[] = "modules/libquorvin_audio.so";
 inline constexpr char kAudioModuleEntry[] = "quorvin_make_audio";
 
 // The module's one entry: a new sound output, which the caller owns.
