@@ -1,5 +1,7 @@
 #include "ui/qt/audio_module.h"
 
+#include <type_traits>
+
 #include "ui/qt/qt_audio.h"
 
 extern "C" __attribute__((visibility("default"))) quorvin::ui::Audio* quorvin_make_audio() {

@@ -2,7 +2,7 @@
 
 #include "ui/audio.h"
 
-// Sound through Qt Multimedia lives in a module of its own, beside the executable, opened at the
+// Sound through Qt Multimedia lives in a module of its own in the program folder, opened at the
 // first sound: the media framework and the sound server's libraries it links are megabytes of
 // pages and milliseconds of loading that the idle window never uses.
 namespace quorvin::ui::qt {
