@@ -66,9 +66,10 @@ std::optional<PcmImage> parseWave(std::span<const std::uint8_t> wave) {
     return std::nullopt;
 }
 
-// The media framework takes tens of milliseconds to start, which the first window does not
-// need: the Qt player is made once the event loop runs, and what was asked of it before is
-// done then. Until then the player answers with the state asked for.
+// The media framework takes tens of milliseconds to start, which what first asks for music (the
+// idle music just after start-up, 开始, the music switch) should not wait for: the Qt player is
+// made once the event loop runs again, and what was asked of it before is done then. Until then
+// the player answers with the state asked for.
 class MediaPlayer final : public ui::MusicPlayer {
   public:
     explicit MediaPlayer(const QAudioDevice& device) : device_(device) {
