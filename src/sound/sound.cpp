@@ -13,11 +13,16 @@ Sound::Sound(ui::Audio& audio, const data::MediaResources& resources,
       session_(session),
       programFolder_(std::move(programFolder)) {}
 
+bool Sound::musicWanted() const {
+    return settings_.PlayMp3 == 1 && session_.MusicAllowed == 1;
+}
+
 bool Sound::musicMayPlay() const {
-    return settings_.PlayMp3 == 1 && session_.MusicAllowed == 1 && audio_.hasOutputDevice();
+    return musicWanted() && audio_.hasOutputDevice();
 }
 
 void Sound::PlayMusic(const std::string& name) {
+    if (!musicStarted_ && !musicWanted()) return;
     if (!audio_.hasOutputDevice()) return;
     ui::MusicPlayer& player = audio_.player();
     if (!musicMayPlay()) {
@@ -30,6 +35,7 @@ void Sound::PlayMusic(const std::string& name) {
     if (player.mode() == Mode::Playing) player.stop();
     player.open(programFolder_ / name);
     player.play();
+    musicStarted_ = true;
 }
 
 void Sound::Timer2Timer() {

@@ -32,6 +32,7 @@ class Sound {
     void SpeakSyllable(const std::string& name);
 
   private:
+    bool musicWanted() const;
     bool musicMayPlay() const;
     void playResource(std::string_view name);
 
@@ -40,6 +41,9 @@ class Sound {
     const model::Settings& settings_;
     const model::PracticeSession& session_;
     std::filesystem::path programFolder_;
+    // Until music first plays there is none to stop, and a learner who switched it off does
+    // not pay for opening the sound output.
+    bool musicStarted_ = false;
 };
 
 }  // namespace quorvin::sound

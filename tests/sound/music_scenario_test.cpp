@@ -76,6 +76,7 @@ class MusicSwitchedOff : public MusicScenario {
     MusicSwitchedOff() : MusicScenario("[Software]\nOrnvale\\Quorvin\\PlayMp3=0\n") {}
 };
 
+// Nor is the sound output opened for music that is switched off.
 TEST_F(MusicSwitchedOff, NothingEverTouchesThePlayer) {
     EXPECT_TRUE(run.form().CheckBox1.checked());
     run.start(0);
@@ -84,6 +85,11 @@ TEST_F(MusicSwitchedOff, NothingEverTouchesThePlayer) {
     run.escape(ui::ShiftDown);
     run.escape();
     EXPECT_TRUE(player().calls.empty());
+    EXPECT_EQ(run.platform.recordingAudio.deviceQueries, 0);
+    run.form().CheckBox1.click();
+    EXPECT_EQ(player().calls, (Calls{"open Test1.mp3", "play"}));
+    run.form().CheckBox1.click();
+    EXPECT_EQ(player().mode(), Mode::Stopped);
 }
 
 // Loading the sound system is left to the window's first moments: start-up does not touch it.
