@@ -32,6 +32,10 @@ peak() {
 peak "$work/trainer" "$work/trainer/quorvin" >/dev/null  # fills the caches once
 trainer=$(peak "$work/trainer" "$work/trainer/quorvin")
 tipp10=$(peak "$work/tipp10" tipp10)
+# With the idle music switched off the media framework is not loaded: its share of the peak.
+printf '[Software]\nOrnvale\\Quorvin\\PlayMp3=0\n' >"$work/trainer/Quorvin.ini"
+silent=$(peak "$work/trainer" "$work/trainer/quorvin")
 echo "peak at the idle window: trainer $((trainer / 1024)) MB (10,000 results), tipp10 $((tipp10 / 1024)) MB, ratio $(awk "BEGIN { printf \"%.2f\", $trainer / $tipp10 }")"
+echo "the trainer with its idle music switched off: $((silent / 1024)) MB"
 # The aim: 45 MB at most.
 [ "$trainer" -le $((45 * 1024)) ] && echo "aim of 45 MB: met" || { echo "aim of 45 MB: MISSED"; exit 1; }
