@@ -18,8 +18,8 @@ orvcharsetPYs parsePYsLine(std::string_view line) {
     const std::size_t length = line.size();
     return {
         .Spelling = field(line, 16, length - 1),
-        .Char = field(line, 12, 17),
-        .Reading = field(line, 1, 12),
+        .Char = fixedField<12, 17>(line),
+        .Reading = fixedField<1, 12>(line),
         .Sound = soundName(fromColumn(line, 16)),
     };
 }

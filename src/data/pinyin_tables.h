@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/data_files.h"
+#include "data/fixed_text.h"
 #include "data/line_table.h"
 #include "data/table_text.h"
 
@@ -20,12 +21,16 @@ inline constexpr std::string_view kPYMultiFile = "PYMulti.dat";
 
 inline constexpr std::string_view kSyllableSoundPrefix = "MyPyWAV";
 
+// The character's columns (12-17) and the reading's (1-12) of a PYs line.
+using PinyinChar = FixedText<6>;
+using PinyinReading = FixedText<12>;
+
 // Line of length L: Reading in 1-12, Char in 12-17, Spelling in 16 to L - 1, Sound from 16
 // (so the last byte, the tone digit, belongs to the sound only). At least 16 bytes.
 struct orvcharsetPYs {
     TableText Spelling;
-    TableText Char;
-    TableText Reading;
+    PinyinChar Char;
+    PinyinReading Reading;
     TableText Sound;
 };
 using orvcharsetPYOne = orvcharsetPYs;
@@ -53,7 +58,7 @@ struct orvcharsetpyMulti {
 // The alternative readings of one polyphonic character of PYsTable.
 struct orvcharsetpy2 {
     std::array<TableText, 3> Spellings;
-    std::array<TableText, 3> Readings;
+    std::array<PinyinReading, 3> Readings;
     std::array<TableText, 3> Sounds;
 };
 

@@ -66,8 +66,8 @@ static_assert(sizeof(TableText) == 16);
 std::ostream& operator<<(std::ostream& out, const TableText& text);
 
 // A record's texts as strings, for the copies the drills and hints keep.
-template <std::size_t N>
-std::array<std::string, N> strings(const std::array<TableText, N>& texts) {
+template <typename Text, std::size_t N>
+std::array<std::string, N> strings(const std::array<Text, N>& texts) {
     std::array<std::string, N> out;
     for (std::size_t i = 0; i < N; ++i)
         out[i] = texts[i].str();

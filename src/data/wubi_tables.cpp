@@ -6,8 +6,9 @@ namespace quorvin::data {
 
 namespace {
 
-std::array<TableText, 4> codesOf(std::string_view line) {
-    return {field(line, 1, 4), field(line, 5, 8), field(line, 9, 12), field(line, 13, 16)};
+std::array<WubiCode, 4> codesOf(std::string_view line) {
+    return {fixedField<1, 4>(line), fixedField<5, 8>(line), fixedField<9, 12>(line),
+            fixedField<13, 16>(line)};
 }
 
 DataFileStatus loadRawTable(const std::filesystem::path& file, std::size_t recordSize,
@@ -22,11 +23,11 @@ DataFileStatus loadRawTable(const std::filesystem::path& file, std::size_t recor
 }  // namespace
 
 orvcharsetWBOne parseWbOneLine(std::string_view line) {
-    return {codesOf(line), field(line, 24, 28)};
+    return {codesOf(line), fixedField<24, 28>(line)};
 }
 
 orvcharsetWBs parseWbsLine(std::string_view line) {
-    return {codesOf(line), field(line, 24, 28), decimalOr(trimField(fromColumn(line, 28)), 1)};
+    return {codesOf(line), fixedField<24, 28>(line), decimalOr(trimField(fromColumn(line, 28)), 1)};
 }
 
 orvcharsetWBTwo parseWbTwoLine(std::string_view line) {

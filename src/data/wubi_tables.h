@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/data_files.h"
+#include "data/fixed_text.h"
 #include "data/line_table.h"
 #include "data/raw_table.h"
 #include "data/table_text.h"
@@ -29,15 +30,19 @@ inline constexpr std::size_t kWb1RecordSize = 5;
 inline constexpr std::size_t kWb2RecordSize = 18;
 inline constexpr std::size_t kWbzgRecordSize = 5;
 
+// A code's columns (1-4, 5-8, 9-12, 13-16) and the character's (24-28).
+using WubiCode = FixedText<4>;
+using WubiChar = FixedText<5>;
+
 // Line: codes in 1-4, 5-8, 9-12, 13-16; Char in 24-28. At least 16 bytes.
 struct orvcharsetWBOne {
-    std::array<TableText, 4> Codes;
-    TableText Char;
+    std::array<WubiCode, 4> Codes;
+    WubiChar Char;
 };
 // Line: as orvcharsetWBOne, and AnimationNo from column 28. At least 24 bytes.
 struct orvcharsetWBs {
-    std::array<TableText, 4> Codes;
-    TableText Char;
+    std::array<WubiCode, 4> Codes;
+    WubiChar Char;
     std::int32_t AnimationNo = 0;
 };
 // Line: Code in 1-12, Word from 13. At least 12 bytes.

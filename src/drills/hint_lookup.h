@@ -79,8 +79,9 @@ enum class LookupMethod {
     Index,  // a hash of each key to its first position: the same answers
 };
 
-// The first position of a table whose key equals a text, 0 when there is none.
-template <typename Entry, data::TableText Entry::*Key>
+// The first position of a table whose key (Key, a pointer to a text member of Entry) equals a
+// text, 0 when there is none.
+template <typename Entry, auto Key>
 class FirstMatch {
   public:
     FirstMatch(const data::LineTable<Entry>& table, LookupMethod method)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace quorvin::data {
@@ -41,6 +42,26 @@ TEST(FixedColumns, TrimmingTakesBytesUpToSpaceFromBothEndsOnly) {
         EXPECT_EQ(trimField(in), out);
     EXPECT_EQ(field("  gg    x", 1, 4), "gg");
     EXPECT_EQ(fieldFrom("  gg    x ", 5), "x");
+}
+
+TEST(FixedColumns, AFixedFieldHoldsItsTrimmedColumnsAndComparesAsItsText) {
+    const std::string line = std::string(" gg \xd6\xd0x") + std::string("\0\0abcd", 6);
+    EXPECT_EQ((fixedField<1, 4>(line)), "gg");
+    EXPECT_EQ((fixedField<5, 7>(line)), "\xd6\xd0x");
+    EXPECT_EQ((fixedField<8, 13>(line)), "abcd");
+    EXPECT_EQ((fixedField<9, 12>(line)), "abc");
+    EXPECT_TRUE((fixedField<14, 20>(line)).empty());
+
+    const FixedText<4> code("tfhh");
+    FixedText<4> copy = code;
+    EXPECT_EQ(copy, code);
+    EXPECT_EQ(copy, std::string("tfhh"));
+    EXPECT_EQ(static_cast<std::string>(copy), "tfhh");
+    copy = FixedText<4>("tf");
+    EXPECT_FALSE(copy == code);
+    EXPECT_EQ(copy.view(), "tf");
+    EXPECT_TRUE(FixedText<4>(std::string_view()).empty());
+    EXPECT_THROW(FixedText<4>("tfhhx"), std::length_error);
 }
 
 TEST(FixedColumns, DecimalsAreStrictSigned32BitNumbers) {

@@ -17,7 +17,7 @@ using test::ColumnLine;
 using test::crlfLines;
 using test::gbk;
 using testing::TempProgramFolder;
-using Codes = std::array<TableText, 4>;
+using Codes = std::array<WubiCode, 4>;
 
 TEST(WubiLines, WbOneTakesFourCodesAndTheCharacter) {
     const auto e = parseWbOneLine(test::wbOneLine({"g", "gg", "ggg", "gggg"}, "一"));

@@ -48,7 +48,7 @@ class WubiMaterial : public ::testing::Test {
         const auto& one = material_.wubi().WbOneTable;
         for (int n = 1; n < one.End(); ++n) {
             Character character{n, "", {}};
-            for (const data::TableText& code : one[n].Codes) {
+            for (const data::WubiCode& code : one[n].Codes) {
                 if (code.empty()) break;
                 character.codes.push_back(code);
                 if (code.size() > character.fullCode.size()) character.fullCode = code;
@@ -219,7 +219,7 @@ TEST_F(WubiMaterial, WbsCharactersHaveTheirWbOneCodesAndAnimation) {
             continue;
         }
         std::vector<std::string> codes;
-        for (const data::TableText& code : entry.Codes) {
+        for (const data::WubiCode& code : entry.Codes) {
             if (!code.empty()) codes.push_back(code);
         }
         if (codes != character->codes) faults.add(where + "codes differ from WbOneTable's");
