@@ -1,21 +1,20 @@
 #pragma once
 
+#include "data/reads_as_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <ostream>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace quorvin::data {
 
 // The text of a field whose columns the data file fixes at N bytes (a code, a character, a
 // reading), held in N + 1 bytes rather than a TableText's 16: the Wubi tables' codes and
-// characters and the Pinyin readings fill most entries of the largest tables. Reads as a
-// string_view, as TableText does.
+// characters and the Pinyin readings fill most entries of the largest tables.
 template <std::size_t N>
-class FixedText {
+class FixedText : public ReadsAsText<FixedText<N>> {
     static_assert(N > 0 && N < 256);
 
   public:
@@ -29,30 +28,8 @@ class FixedText {
     FixedText(const char* text) : FixedText(std::string_view(text)) {}
     FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
 
-    std::string_view view() const noexcept { return {bytes_, size_}; }
-    operator std::string_view() const noexcept { return view(); }
-    operator std::string() const { return str(); }
-    std::string str() const { return std::string(view()); }
-
     const char* data() const noexcept { return bytes_; }
     std::size_t size() const noexcept { return size_; }
-    bool empty() const noexcept { return size_ == 0; }
-    const char* begin() const noexcept { return bytes_; }
-    const char* end() const noexcept { return bytes_ + size_; }
-
-    friend bool operator==(const FixedText& a, const FixedText& b) noexcept {
-        return a.view() == b.view();
-    }
-    friend bool operator==(const FixedText& a, std::string_view b) noexcept {
-        return a.view() == b;
-    }
-    friend bool operator==(const FixedText& a, const std::string& b) noexcept {
-        return a.view() == b;
-    }
-    friend bool operator==(const FixedText& a, const char* b) noexcept { return a.view() == b; }
-    friend std::ostream& operator<<(std::ostream& out, const FixedText& text) {
-        return out << text.view();
-    }
 
   private:
     char bytes_[N]{};

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <ostream>
 #include <stdexcept>
 
 namespace quorvin::data {
@@ -60,10 +59,6 @@ std::size_t TableText::size() const noexcept {
 void TableText::release() noexcept {
     if (onHeap()) delete[] data();
     bytes_[kTag] = 0;
-}
-
-std::ostream& operator<<(std::ostream& out, const TableText& text) {
-    return out << text.view();
 }
 
 }  // namespace quorvin::data

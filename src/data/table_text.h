@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/reads_as_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,8 @@ namespace quorvin::data {
 
 // The text of one field of a practice table. The tables hold some forty thousand entries of
 // four to thirteen fields, nearly all of a few bytes: up to 15 bytes are held in place, longer
-// texts on the heap, in half the room a std::string takes. Read it as a string_view.
-class TableText {
+// texts on the heap, in half the room a std::string takes.
+class TableText : public ReadsAsText<TableText> {
   public:
     TableText() noexcept { bytes_[kTag] = 0; }
     TableText(std::string_view text);
@@ -24,29 +25,8 @@ class TableText {
     TableText& operator=(TableText&& other) noexcept;
     ~TableText() { release(); }
 
-    std::string_view view() const noexcept { return {data(), size()}; }
-    operator std::string_view() const noexcept { return view(); }
-    // Most callers hand table text on as a std::string (captions, sound names).
-    operator std::string() const { return str(); }
-    std::string str() const { return std::string(view()); }
-
     const char* data() const noexcept;
     std::size_t size() const noexcept;
-    bool empty() const noexcept { return size() == 0; }
-    const char* begin() const noexcept { return data(); }
-    const char* end() const noexcept { return data() + size(); }
-
-    // One for each kind of text it meets, so that none needs a conversion to be chosen.
-    friend bool operator==(const TableText& a, const TableText& b) noexcept {
-        return a.view() == b.view();
-    }
-    friend bool operator==(const TableText& a, std::string_view b) noexcept {
-        return a.view() == b;
-    }
-    friend bool operator==(const TableText& a, const std::string& b) noexcept {
-        return a.view() == b;
-    }
-    friend bool operator==(const TableText& a, const char* b) noexcept { return a.view() == b; }
 
   private:
     static constexpr std::size_t kInPlace = 15;
@@ -62,8 +42,6 @@ class TableText {
 };
 
 static_assert(sizeof(TableText) == 16);
-
-std::ostream& operator<<(std::ostream& out, const TableText& text);
 
 // A record's texts as strings, for the copies the drills and hints keep.
 template <typename Text, std::size_t N>
