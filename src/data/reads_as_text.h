@@ -6,6 +6,7 @@
 
 namespace quorvin::data {
 
+// Out of line, so that the many files reading tables need not include <ostream>.
 std::ostream& writeText(std::ostream& out, std::string_view text);
 
 // What a table's text type offers its readers, written once over the type's own data() and
